@@ -1,0 +1,22 @@
+#pragma once
+// Graphics quality levels, lowest first. The game's settings store an index into this table.
+#include <span>
+#include <string_view>
+
+namespace parkade {
+
+struct QualityLevel {
+    std::string_view name;
+    float renderScale;     // 3D scene resolution relative to the window; the interface stays sharp
+    int shadowMapSize;     // texels per side; 0 = no shadows
+    int shadowFilterTaps;  // PCF kernel width (1, 3 or 5)
+    float anisotropy;      // max anisotropic filtering; 1 = off (used only where supported)
+    int msaaSamples;       // 0 = off
+};
+
+std::span<const QualityLevel> QualityLevels();
+// Clamps out-of-range indices to the table.
+const QualityLevel& QualityAt(int index);
+int ClampQuality(int index);
+
+}  // namespace parkade
