@@ -1,0 +1,85 @@
+#pragma once
+// Input as scripts read it during a frame. Backends (SDL window, automation driver, tests) feed
+// events in between frames; BeginFrame() turns the queued events into this frame's state.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace parkade {
+
+enum class Key : uint8_t {
+    Unknown = 0,
+    Return, Escape, Left, Right, Up, Down, Space, Backspace, Delete, Home, End, Tab,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    LeftShift, RightShift, LeftCtrl, RightCtrl,
+    Count
+};
+
+// "return", "escape", "left", "w", "space", "f12", ... (lower case); Key::Unknown when unknown.
+Key KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+// One pointer (mouse = id 0, touches = their finger ids + 1) as seen this frame.
+struct Pointer {
+    int id = 0;
+    Vec2 position;       // screen pixels, origin bottom-left, y up
+    bool held = false;   // down now
+    bool wentDown = false;
+    bool wentUp = false;
+};
+
+// Game controller state, already dead-zoned: steer -1..1, gas and brake 0..1.
+struct GamepadState {
+    bool connected = false;
+    float steer = 0, gas = 0, brake = 0;
+    bool confirmWentDown = false, backWentDown = false, handbrake = false;
+};
+
+class Input {
+public:
+    // Queue events (between frames).
+    void QueueKey(Key key, bool down);
+    void QueuePointer(int id, Vec2 position, bool down);   // press/release/move
+    void QueuePointerMove(int id, Vec2 position);
+    void QueueText(std::string_view utf8);
+    void SetTilt(Vec3 acceleration) { tilt_ = acceleration; }
+    void SetGamepad(const GamepadState& pad) { pendingPad_ = pad; }
+    void SetScreenSize(int width, int height) { screenW_ = width; screenH_ = height; }
+
+    // Applies the queued events: the frame's "went down/up" flags are set here and cleared at
+    // the next call.
+    void BeginFrame();
+
+    bool GetKey(Key k) const { return held_[Index(k)]; }
+    bool GetKeyDown(Key k) const { return down_[Index(k)]; }
+    bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+    const std::vector<Pointer>& Pointers() const { return pointers_; }
+    std::string_view TextThisFrame() const { return text_; }
+    // Accelerometer in g, device frame (x right, y up, z out of the screen). On the desktop the
+    // window backend emulates tilt from the Q/E keys.
+    Vec3 Tilt() const { return tilt_; }
+    const GamepadState& Gamepad() const { return pad_; }
+    int ScreenWidth() const { return screenW_; }
+    int ScreenHeight() const { return screenH_; }
+
+private:
+    static size_t Index(Key k) { return static_cast<size_t>(k); }
+    struct KeyEvent { Key key; bool down; };
+    struct PointerEvt { int id; Vec2 pos; int kind; };  // 0 move, 1 down, 2 up
+    std::vector<KeyEvent> keyQueue_;
+    std::vector<PointerEvt> pointerQueue_;
+    std::string textQueue_, text_;
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
+    std::vector<Pointer> pointers_;
+    Vec3 tilt_{0, -1, 0};
+    GamepadState pad_, pendingPad_;
+    int screenW_ = 1920, screenH_ = 1080;
+};
+
+}  // namespace parkade

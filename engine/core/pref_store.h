@@ -1,0 +1,31 @@
+#pragma once
+// The preference store as scripts see it: 32-bit integers and strings by exact text key, with a
+// default for a missing key. Each key keeps the type it was first written with; reading it as
+// the other type gives that read's default. Implementations live in engine/data.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace parkade {
+
+using PrefValue = std::variant<int32_t, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+};
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    virtual int32_t GetInt(std::string_view key, int32_t def = 0) const = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view def = {}) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // Every stored entry, sorted by key (for the automation driver and tests).
+    virtual std::vector<PrefEntry> All() const = 0;
+};
+
+}  // namespace parkade

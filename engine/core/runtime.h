@@ -1,0 +1,198 @@
+#pragma once
+// The runtime: owns the scenes, the clock and the per-frame machinery, and runs one frame in the
+// order that every script relies on (RunFrame).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/analytics.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/pref_store.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+
+namespace parkade {
+
+// Runtime-wide machinery with its own place in the frame (interface routing, tweens, drawing).
+class RuntimeSystem {
+public:
+    virtual ~RuntimeSystem() = default;
+    virtual void AfterInput() {}   // step 1, after the input state of the frame is set
+    virtual void Tweens() {}       // step 7
+    virtual void Render() {}       // step 9
+    virtual void SceneChanged() {} // after a scene load took effect
+};
+
+// Progress of a background scene load, shared with the script that asked for it.
+struct SceneLoadProgress {
+    std::string scene;
+    float progress = 0;  // 0..0.9 while building, 1 when switched
+    bool isDone = false;
+    bool failed = false;
+};
+
+class Runtime {
+public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    // Services.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Analytics& analytics() { return analytics_; }
+    Random& random() { return random_; }
+    PrefStore& prefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<PrefStore> prefs);
+    SceneRegistry& scenes() { return registry_; }
+
+    // Time control (scripts).
+    void SetTimeScale(float scale);
+    void SetFixedDeltaTime(float seconds);
+
+    // Scenes. LoadScene takes effect at the end of the current frame; an unknown name logs one
+    // line and leaves the current scene running.
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<SceneLoadProgress> LoadSceneAsync(std::string_view name);
+    // Builds and switches at once, outside a frame (start-up, tests). False on failure.
+    bool LoadSceneNow(std::string_view name);
+    Scene* activeScene() const { return active_.get(); }
+    std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
+    // Objects that survive scene loads (root objects only; a child is detached first).
+    Scene& persistentScene() { return *persistent_; }
+    void KeepAcrossLoads(SceneObject& object);
+    // Adopts a finished scene as the active one (the switch a load ends with).
+    void SwitchTo(std::unique_ptr<Scene> scene);
+
+    // Destroy takes effect at the end of the frame; the object is off from this call on.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    // One frame; realSeconds is the real time since the previous frame.
+    void RunFrame(double realSeconds);
+
+    // Systems.
+    template <class T>
+    T* System() const {
+        for (const auto& s : systems_)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+        return nullptr;
+    }
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto p = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *p;
+        systems_.push_back({std::type_index(typeid(T)), std::move(p)});
+        return ref;
+    }
+
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // Counts for tests and the automation driver.
+    size_t liveSequenceCount() const;
+    size_t scheduledCallCount() const { return calls_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Component;
+    friend struct NextFrame;
+    friend struct WaitSeconds;
+
+    // Life cycle plumbing.
+    void Activate(SceneObject& o);
+    void Deactivate(SceneObject& o);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void ComponentAttached(Component& c);
+    void ParentChanged(SceneObject& o);
+    void ReleaseComponent(Component& c);  // destroy now: Destroyed(), handles, calls, sequences
+    void ReleaseObject(SceneObject& o);
+    void TearDown(Scene& scene);
+    void ListAdd(int list, Component& c);
+    void ListRemove(int list, Component& c);
+    void CompactLists();
+    void RunHookList(int list, void (Component::*hook)());
+
+    void RunFirstFrames();
+    void RunFixedSteps();
+    void RunScheduledCalls();
+    void RunSequences();
+    void EndOfFrame();
+
+    // Scheduled calls.
+    struct ScheduledCall {
+        Ref<Component> owner;
+        double due;
+        double interval;  // < 0: once
+        uint64_t order;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    void AddCall(Component& owner, double delay, double interval, std::function<void()> fn);
+    void CancelCalls(const Component& owner);
+    bool HasCalls(const Component& owner) const;
+
+    // Sequences.
+    struct SequenceEntry {
+        SequenceId id;
+        Component* owner;
+        std::coroutine_handle<SequencePromise> handle;
+        bool running = false;
+        bool stopped = false;
+    };
+    SequenceId StartSequence(Component& owner, Sequence seq);
+    void StopSequence(Component& owner, SequenceId id);
+    void StopSequences(const Component& owner);
+    void ResumeSequence(size_t index);
+    void PruneSequences();
+
+    Time time_;
+    double fixedAccumulator_ = 0;
+    Input input_;
+    Log log_;
+    Analytics analytics_;
+    Random random_;
+    std::unique_ptr<PrefStore> prefs_;
+    SceneRegistry registry_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+
+    static constexpr int kListFrame = 0, kListAfterFrame = 1, kListFixed = 2, kListCount = 3;
+    std::vector<Component*> lists_[kListCount];
+    bool listsDirty_ = false;
+    std::vector<Component*> pendingStart_;
+
+    std::vector<ScheduledCall> calls_;
+    uint64_t callOrder_ = 0;
+    std::vector<SequenceEntry> sequences_;
+    SequenceId nextSequenceId_ = 1;
+
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+
+    std::string pendingLoad_;
+    std::unique_ptr<SceneBuilder> asyncBuilder_;
+    std::shared_ptr<SceneLoadProgress> asyncProgress_;
+
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<RuntimeSystem> system;
+    };
+    std::vector<SystemEntry> systems_;
+    bool quit_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace parkade

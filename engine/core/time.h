@@ -1,0 +1,41 @@
+#pragma once
+// Frame time as scripts read it, and the clocks that drive it.
+#include <chrono>
+#include <cstdint>
+
+namespace parkade {
+
+struct Time {
+    static constexpr double kMaxFrameTime = 1.0 / 3.0;  // real seconds; longer frames are cut
+
+    // Scaled seconds of this frame: min(real, 1/3 s) x timeScale; the fixed step while fixed
+    // steps run.
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;  // min(real, 1/3 s)
+    double time = 0;              // scaled seconds since start (game time)
+    double unscaledTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+// Real seconds between frames in the window; a fixed step in headless runs so that every run
+// with the same inputs is the same run.
+class FrameClock {
+public:
+    static FrameClock Real() { return FrameClock(0); }
+    static FrameClock Fixed(double seconds) { return FrameClock(seconds); }
+    // Seconds since the previous call (the first call returns the fixed step, or 0).
+    double Tick();
+    bool IsFixed() const { return fixed_ > 0; }
+    double FixedStep() const { return fixed_; }
+
+private:
+    explicit FrameClock(double fixed) : fixed_(fixed) {}
+    double fixed_;
+    bool started_ = false;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+}  // namespace parkade
