@@ -38,6 +38,10 @@ struct EnumName {
 };
 
 struct FieldType {
+    FieldType() = default;
+    // A constructor rather than aggregate init: `FieldType{kind}` must not trip
+    // -Wmissing-field-initializers for the members it leaves at their defaults.
+    explicit FieldType(FieldKind k) : kind(k) {}
     FieldKind kind = FieldKind::Int;
     const TypeInfo* refType = nullptr;           // ComponentRef: required type; Struct: its type
     AssetKind asset = AssetKind::Sprite;         // Asset
