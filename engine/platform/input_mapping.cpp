@@ -1,0 +1,70 @@
+#include "engine/platform/input_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace parkade {
+
+Vec2 WindowPointToPixels(float x, float y, int windowW, int windowH, int drawableW,
+                         int drawableH) {
+    float sx = windowW > 0 ? static_cast<float>(drawableW) / windowW : 1.0f;
+    float sy = windowH > 0 ? static_cast<float>(drawableH) / windowH : 1.0f;
+    return {x * sx, static_cast<float>(drawableH) - y * sy};
+}
+
+int FingerSlots::Press(int64_t finger) {
+    if (int id = Find(finger)) return id;
+    auto freeSlot = std::find(fingers_.begin(), fingers_.end(), -1);
+    if (freeSlot != fingers_.end()) {
+        *freeSlot = finger;
+        return static_cast<int>(freeSlot - fingers_.begin()) + 1;
+    }
+    fingers_.push_back(finger);
+    return static_cast<int>(fingers_.size());
+}
+
+int FingerSlots::Find(int64_t finger) const {
+    if (finger == -1) return 0;
+    auto it = std::find(fingers_.begin(), fingers_.end(), finger);
+    return it == fingers_.end() ? 0 : static_cast<int>(it - fingers_.begin()) + 1;
+}
+
+int FingerSlots::Release(int64_t finger) {
+    int id = Find(finger);
+    if (id) fingers_[id - 1] = -1;
+    return id;
+}
+
+GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
+    constexpr float kStickDeadZone = 0.15f, kTriggerDeadZone = 0.05f;
+    auto shape = [](float v, float zone) {
+        float a = std::fabs(v);
+        if (a <= zone) return 0.0f;
+        return std::copysign(std::min((a - zone) / (1 - zone), 1.0f), v);
+    };
+    GamepadState s;
+    s.connected = now.connected;
+    if (!now.connected) return s;
+    s.steer = shape(now.leftX, kStickDeadZone);
+    if (now.dpadLeft != now.dpadRight) s.steer = now.dpadLeft ? -1.0f : 1.0f;
+    s.gas = shape(now.rightTrigger, kTriggerDeadZone);
+    s.brake = shape(now.leftTrigger, kTriggerDeadZone);
+    s.handbrake = now.x || now.rightShoulder;
+    s.confirmWentDown = now.a && !before.a;
+    s.backWentDown = now.b && !before.b;
+    return s;
+}
+
+Vec3 TiltEmulator::Update(bool left, bool right, float dt) {
+    float target = left == right ? 0.0f : (right ? kMaxDegrees : -kMaxDegrees);
+    float step = kDegreesPerSecond * std::max(dt, 0.0f);
+    if (degrees_ < target)
+        degrees_ = std::min(degrees_ + step, target);
+    else
+        degrees_ = std::max(degrees_ - step, target);
+    float r = degrees_ * std::numbers::pi_v<float> / 180.0f;
+    return {std::sin(r), -std::cos(r), 0};
+}
+
+}  // namespace parkade
