@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "engine/data/atomic_file.h"
+#include "engine/data/file_log_sink.h"
+#include "engine/data/jsonl_analytics_sink.h"
+#include "engine/data/utc_time.h"
+#include "tests/data/temp_dir.h"
+
+namespace parkade {
+namespace {
+
+using test::TempDir;
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::istringstream in(ReadWholeFile(file).value_or(""));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(FileLogSink, AppendsOneLinePerWriteAcrossRuns) {
+    TempDir dir;
+    const auto file = dir / "player.log";
+    {
+        FileLogSink sink(file);
+        ASSERT_TRUE(sink.IsOpen());
+        sink.Write("Data Saved");
+        // Readable at once, before the sink closes.
+        EXPECT_EQ(ReadWholeFile(file), "Data Saved\n");
+    }
+    Log log;
+    log.AddSink(std::make_shared<FileLogSink>(file));
+    log.Write("File Not Found");
+    log.Write("");
+    EXPECT_EQ(LinesOf(file), (std::vector<std::string>{"Data Saved", "File Not Found", ""}));
+}
+
+TEST(FileLogSink, AFileThatCannotBeOpenedDropsLines) {
+    TempDir dir;
+    FileLogSink sink(dir / "missing" / "player.log");
+    EXPECT_FALSE(sink.IsOpen());
+    sink.Write("Data Saved");                  // must not crash
+    JsonlAnalyticsSink analytics(dir.path());  // a folder cannot be appended to
+    EXPECT_FALSE(analytics.IsOpen());
+    analytics.CustomEvent("Main Menu");
+}
+
+TEST(JsonlAnalyticsSink, WritesOneJsonObjectPerEvent) {
+    TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    const std::vector<std::string> names = {"Level 3 start with car 2",
+                                            "Main Menu",
+                                            "quote \" backslash \\ newline \n tab \t",
+                                            "駐車 🚗",
+                                            "",
+                                            "bad utf-8 \xff\xfe end"};
+    const std::string before = FormatUtcIso8601(std::chrono::system_clock::now());
+    {
+        JsonlAnalyticsSink sink(file);
+        ASSERT_TRUE(sink.IsOpen());
+        for (const auto& n : names) sink.CustomEvent(n);
+    }
+    const std::string after = FormatUtcIso8601(std::chrono::system_clock::now());
+
+    std::vector<std::string> lines = LinesOf(file);
+    ASSERT_EQ(lines.size(), names.size());
+    const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].starts_with("{\"event\":")) << lines[i];
+        nlohmann::json parsed = nlohmann::json::parse(lines[i]);
+        ASSERT_EQ(parsed.size(), 2u) << lines[i];
+        std::string time = parsed.at("time");
+        EXPECT_TRUE(std::regex_match(time, iso)) << time;
+        EXPECT_LE(before, time);  // same format, so text order is time order
+        EXPECT_LE(time, after);
+        if (i + 1 < names.size()) {
+            EXPECT_EQ(parsed.at("event"), names[i]);
+        }
+    }
+    EXPECT_EQ(nlohmann::json::parse(lines.back()).at("event"),
+              "bad utf-8 \xef\xbf\xbd\xef\xbf\xbd end");
+}
+
+}  // namespace
+}  // namespace parkade
