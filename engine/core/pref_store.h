@@ -1,7 +1,8 @@
 #pragma once
 // The preference store as scripts see it: 32-bit integers and strings by exact text key, with a
-// default for a missing key. Each key keeps the type it was first written with; reading it as
-// the other type gives that read's default. Implementations live in engine/data.
+// default for a missing key. A key holds one value of one type: reading it as the other type
+// gives that read's default, and writing it with the other type replaces value and type (the
+// store checks nothing). Implementations live in engine/data.
 #include <cstdint>
 #include <string>
 #include <string_view>
