@@ -1,0 +1,16 @@
+#include "game/ui/register_ui.h"
+
+#include "game/ui/dialogue.h"
+#include "game/ui/point_bar.h"
+#include "game/ui/show_dialogue_transition.h"
+
+namespace parkade {
+
+void RegisterGameUiComponents() {
+    auto& r = TypeRegistry::Global();
+    r.Add<Dialogue>();
+    r.Add<ShowDialogueTransition>();
+    r.Add<PointBar>();
+}
+
+}  // namespace parkade

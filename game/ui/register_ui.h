@@ -1,0 +1,8 @@
+#pragma once
+
+namespace parkade {
+
+// Adds the window and bar components to TypeRegistry::Global().
+void RegisterGameUiComponents();
+
+}  // namespace parkade

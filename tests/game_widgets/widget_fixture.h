@@ -1,0 +1,45 @@
+#pragma once
+// A headless runtime with an in-memory preference store, the tween service and a captured log,
+// and a scene built in code by each test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/built_scene.h"
+#include "engine/core/runtime.h"
+#include "engine/data/memory_pref_store.h"
+#include "engine/tween/tween_service.h"
+
+namespace parkade {
+
+struct WidgetFixture : ::testing::Test {
+    static constexpr double kFrame = 1.0 / 60;
+
+    Runtime rt;
+    std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
+
+    WidgetFixture() {
+        rt.SetPrefs(MakeMemoryPrefStore());
+        rt.AddSystem<TweenService>();
+        rt.log().AddSink(log);
+    }
+
+    // Builds and opens a scene whose content is made by `build`.
+    Scene& Load(std::function<void(Scene&)> build) {
+        rt.scenes().Add("Fixture", BuiltScene(std::move(build)));
+        EXPECT_TRUE(rt.LoadSceneNow("Fixture"));
+        return *rt.activeScene();
+    }
+    void Frame(double seconds = kFrame) { rt.RunFrame(seconds); }
+    void Frames(int n, double seconds = kFrame) {
+        for (int i = 0; i < n; ++i) rt.RunFrame(seconds);
+    }
+    // Runs frames until `seconds` of real frame time have passed.
+    void Run(double seconds, double frame = kFrame) {
+        for (double t = 0; t + 1e-9 < seconds; t += frame) rt.RunFrame(frame);
+    }
+    PrefStore& prefs() { return rt.prefs(); }
+};
+
+}  // namespace parkade
