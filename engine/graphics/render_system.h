@@ -1,0 +1,53 @@
+#pragma once
+// Turns the scene's graphics components into one RenderFrame per frame and hands it to a
+// renderer (GL in the window). Meshes and textures are uploaded the first time they are drawn.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset_data.h"
+#include "engine/core/runtime.h"
+#include "engine/render/renderer.h"
+
+namespace parkade {
+
+class SceneGraphics;
+
+class RenderSystem final : public RuntimeSystem {
+public:
+    struct Assets {
+        std::function<const MeshData*(std::string_view)> mesh;
+        std::function<const ImageData*(std::string_view)> texture;
+    };
+    using UiBuilder = std::function<void(std::vector<UiItem>& out)>;
+
+    RenderSystem(Runtime& runtime, Renderer& renderer, Assets assets);
+    void SetUiBuilder(UiBuilder ui) { ui_ = std::move(ui); }
+    void SetOutputSize(int width, int height) { width_ = width; height_ = height; }
+    void Render() override;
+    // Builds the frame without drawing it (tests, benchmarks).
+    const RenderFrame& BuildFrame();
+    Renderer& renderer() { return renderer_; }
+    TextureId Texture(const std::string& name);
+
+private:
+    MeshId Mesh(const std::string& name);
+    MaterialId Material(int index);
+
+    Runtime& runtime_;
+    Renderer& renderer_;
+    Assets assets_;
+    UiBuilder ui_;
+    int width_ = 1280, height_ = 720;
+    RenderFrame frame_;
+    std::unordered_map<std::string, MeshId> meshes_;
+    std::unordered_map<std::string, TextureId> textures_;
+    struct MaterialSlot {
+        MaterialId id;
+        uint32_t version = 0;
+    };
+    std::vector<MaterialSlot> materials_;
+};
+
+}  // namespace parkade
