@@ -1,0 +1,36 @@
+#pragma once
+// A linked GL program. The sources are written in the common subset of GLSL 330 core and GLSL ES
+// 300; the `#version` line (and ES precision defaults) is prefixed at run time for the context.
+// Names are plain unsigned ints so no GL header leaks out of the backend's .cpp files.
+#include <string>
+
+namespace parkade::gl {
+
+class Program {
+public:
+    Program() = default;
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // False with the compiler's or linker's log in `error`.
+    bool Build(const char* vertexSource, const char* fragmentSource, bool es, std::string& error);
+    unsigned id() const { return id_; }
+    // Resolved once after Build(); -1 when the uniform is unused.
+    int Uniform(const char* name) const;
+
+private:
+    unsigned id_ = 0;
+};
+
+// Sources of the backend's programs (gl_shaders.cpp).
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace parkade::gl

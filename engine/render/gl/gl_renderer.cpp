@@ -1,0 +1,625 @@
+// OpenGL backend of Renderer: uploads meshes, textures and materials once, then draws each
+// RenderFrame (see gl_renderer.h for the passes).
+#include "engine/render/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/camera_math.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/gl_targets.h"
+#include "engine/render/gl/gl_ui.h"
+#include "engine/render/id_table.h"
+#include "engine/render/quality.h"
+
+namespace parkade {
+namespace {
+
+using gl::Framebuffer;
+using gl::GlMesh;
+using gl::GlTexture;
+using gl::Program;
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+struct GpuVertex {
+    float position[3], normal[3], uv[2], color[4];
+};
+
+void SetColor3(int loc, Color c, float scale = 1) {
+    glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
+}
+
+// Upper 3×3 of the inverse transpose: normals stay perpendicular under non-uniform scale.
+void NormalMatrix(const Mat4& world, float out[9]) {
+    Mat4 n = world.Inverse().Transposed();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
+}
+
+// The sun's view and projection, fitted around a sphere that holds the camera's view out to the
+// shadow distance. The sphere's size does not change as the camera turns, and its centre is
+// snapped to whole shadow texels, so shadow edges do not crawl as the camera moves.
+Mat4 SunMatrix(const CameraData& cam, float aspect, const DirectionalLightData& sun, int size,
+               float& texelWorld) {
+    float n = cam.nearZ, d = std::max(std::min(sun.shadowDistance, cam.farZ), n + 1);
+    float tanY = std::tan(cam.fovYDegrees * 0.5f * kDegToRad);
+    float k2 = tanY * tanY * (1 + aspect * aspect);
+    float c = std::min((d + n) * (1 + k2) * 0.5f, d);
+    float r = std::sqrt((d - c) * (d - c) + d * d * k2);
+    Vec3 centre = cam.position + cam.rotation.Rotate(Vec3::Forward()) * c;
+
+    Vec3 f = sun.direction.Normalized();
+    if (f.LengthSquared() < 0.5f) f = {0, -1, 0};
+    Vec3 up = std::fabs(f.y) > 0.99f ? Vec3::Right() : Vec3::Up();
+    Mat4 view = Mat4::LookAt({0, 0, 0}, f, up);
+    Vec3 lc = view.TransformPoint(centre);
+    texelWorld = 2 * r / static_cast<float>(size);
+    lc.x = std::floor(lc.x / texelWorld) * texelWorld;
+    lc.y = std::floor(lc.y / texelWorld) * texelWorld;
+    // Casters up to 150 m towards the sun from the view still throw shadows into it.
+    Mat4 proj = Mat4::Orthographic(lc.x - r, lc.x + r, lc.y - r, lc.y + r, -lc.z - r - 150,
+                                   -lc.z + r);
+    return proj * view;
+}
+
+class GlRenderer final : public Renderer {
+public:
+    ~GlRenderer() override;
+    bool Init(std::shared_ptr<const FontSet> fonts, std::string& error);
+
+    MeshId RegisterMesh(const MeshData& mesh) override;
+    TextureId RegisterTexture(const ImageData& image) override;
+    MaterialId RegisterMaterial(const MaterialData& material) override {
+        return MaterialId{materials_.Add(material)};
+    }
+    bool UpdateMaterial(MaterialId id, const MaterialData& material) override;
+    void ReleaseMesh(MeshId id) override;
+    void ReleaseTexture(TextureId id) override;
+    void SetQuality(int level) override { pendingQuality_ = ClampQuality(level); }
+    int Quality() const override { return quality_; }
+    void Render(const RenderFrame& frame) override;
+    ImageData Screenshot() const override;
+    const RenderStats& LastStats() const override { return stats_; }
+    std::string Description() const override { return description_; }
+
+private:
+    struct Visible {
+        const GlMesh* mesh;
+        const MaterialData* material;
+        uint32_t materialId;
+        const Mat4* world;
+        float depth;
+    };
+    struct LitUniforms {
+        int model, normalMatrix, viewProj, shadowMatrix, shadowNormalBias, uvTransform;
+        int mainTex, color, emissive, unlit, receiveShadows;
+        int sunDir, sunColor, shadowMap, shadowTaps, shadowTexel, shadowStrength, shadowFade;
+        int ambientSky, ambientGround, lightCount, lightPos, lightColor, lightSpot;
+        int cameraPos, fogMode, fogColor, fogParams;
+    };
+    struct SkyUniforms {
+        int invViewProj, mode, zenith, horizon, ground, tex, sunDir, sunColor, sunSize, stars;
+        int fogColor, horizonFog;
+    };
+
+    void ApplyQuality();
+    void ApplyAnisotropy(const GlTexture& t) const;
+    void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix);
+    void DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj);
+    void SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj, const Mat4& shadowMatrix,
+                          bool shadows, float texelWorld);
+    void DrawList(const std::vector<Visible>& list, bool shadowsOn);
+    void DrawSky(const RenderFrame& f, const Mat4& viewProj);
+
+    bool es_ = false;
+    float maxAnisotropy_ = 1;
+    std::string description_;
+    Program lit_, depth_, sky_;
+    LitUniforms lu_{};
+    SkyUniforms su_{};
+    int depthModel_ = -1, depthViewProj_ = -1;
+    gl::UiPass ui_;
+    Framebuffer scene_, resolve_, final_, shadow_;
+    unsigned white_ = 0, emptyVao_ = 0;
+    IdTable<GlMesh> meshes_;
+    IdTable<GlTexture> textures_;
+    IdTable<MaterialData> materials_;
+    int quality_ = 2, pendingQuality_ = 2, appliedAnisotropyLevel_ = -1;
+    RenderStats stats_;
+    std::vector<Visible> opaque_, transparent_;
+    std::vector<const LocalLightData*> lights_;
+};
+
+GlRenderer::~GlRenderer() {
+    meshes_.ForEach([](GlMesh& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    });
+    textures_.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.name); });
+    if (white_) glDeleteTextures(1, &white_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) {
+    es_ = !epoxy_is_desktop_gl();
+    int version = epoxy_gl_version();
+    if (version < 30 || (!es_ && version < 33)) {
+        error = "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
+                " is too old (3.3 core or ES 3.0 needed)";
+        return false;
+    }
+    auto str = [](GLenum e) {
+        const GLubyte* s = glGetString(e);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
+
+    if (!lit_.Build(gl::kLitVertex, gl::kLitFragment, es_, error) ||
+        !depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) ||
+        !sky_.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error) ||
+        !ui_.Init(es_, std::move(fonts), error))
+        return false;
+    auto u = [](const Program& p, const char* n) { return p.Uniform(n); };
+    lu_ = {u(lit_, "uModel"), u(lit_, "uNormalMatrix"), u(lit_, "uViewProj"),
+           u(lit_, "uShadowMatrix"), u(lit_, "uShadowNormalBias"), u(lit_, "uUvTransform"),
+           u(lit_, "uMainTex"), u(lit_, "uColor"), u(lit_, "uEmissive"), u(lit_, "uUnlit"),
+           u(lit_, "uReceiveShadows"), u(lit_, "uSunDir"), u(lit_, "uSunColor"),
+           u(lit_, "uShadowMap"), u(lit_, "uShadowTaps"), u(lit_, "uShadowTexel"),
+           u(lit_, "uShadowStrength"), u(lit_, "uShadowFade"), u(lit_, "uAmbientSky"),
+           u(lit_, "uAmbientGround"), u(lit_, "uLightCount"), u(lit_, "uLightPos"),
+           u(lit_, "uLightColor"), u(lit_, "uLightSpot"), u(lit_, "uCameraPos"),
+           u(lit_, "uFogMode"), u(lit_, "uFogColor"), u(lit_, "uFogParams")};
+    su_ = {u(sky_, "uInvViewProj"), u(sky_, "uSkyMode"), u(sky_, "uZenith"),
+           u(sky_, "uHorizon"), u(sky_, "uGround"), u(sky_, "uSkyTex"), u(sky_, "uSunDir"),
+           u(sky_, "uSunColor"), u(sky_, "uSunSize"), u(sky_, "uStars"), u(sky_, "uFogColor"),
+           u(sky_, "uHorizonFog")};
+    depthModel_ = depth_.Uniform("uModel");
+    depthViewProj_ = depth_.Uniform("uLightViewProj");
+
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &emptyVao_);
+
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    return true;
+}
+
+MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return {};
+    for (uint32_t i : mesh.indices)
+        if (i >= mesh.vertices.size()) return {};
+    std::vector<GpuVertex> verts(mesh.vertices.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vertex& v = mesh.vertices[i];
+        verts[i] = {{v.position.x, v.position.y, v.position.z},
+                    {v.normal.x, v.normal.y, v.normal.z},
+                    {v.uv.x, v.uv.y},
+                    {v.color.r, v.color.g, v.color.b, v.color.a}};
+    }
+    // Does the plain cross product of each triangle's edges point along its normals?
+    float agreement = 0;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[t]];
+        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
+        agreement += Dot(Cross(b.position - a.position, c.position - a.position),
+                         a.normal + b.normal + c.normal);
+    }
+    GlMesh m;
+    // The view mirrors our left-handed world into GL's right-handed eye space, so triangles
+    // whose cross product points out of the surface appear clockwise on screen.
+    m.frontIsClockwise = agreement >= 0;
+    m.indexCount = static_cast<int>(mesh.indices.size());
+    m.boundsMin = mesh.boundsMin;
+    m.boundsMax = mesh.boundsMax;
+    if (mesh.boundsMin == Vec3{} && mesh.boundsMax == Vec3{}) {
+        m.boundsMin = m.boundsMax = mesh.vertices[0].position;
+        for (const Vertex& v : mesh.vertices) {
+            m.boundsMin = {std::min(m.boundsMin.x, v.position.x), std::min(m.boundsMin.y, v.position.y),
+                           std::min(m.boundsMin.z, v.position.z)};
+            m.boundsMax = {std::max(m.boundsMax.x, v.position.x), std::max(m.boundsMax.y, v.position.y),
+                           std::max(m.boundsMax.z, v.position.z)};
+        }
+    }
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GpuVertex)),
+                 verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(GpuVertex);
+    const int sizes[4] = {3, 3, 2, 4};
+    const size_t offsets[4] = {offsetof(GpuVertex, position), offsetof(GpuVertex, normal),
+                               offsetof(GpuVertex, uv), offsetof(GpuVertex, color)};
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsets[a]));
+    }
+    glBindVertexArray(0);
+    return MeshId{meshes_.Add(m)};
+}
+
+TextureId GlRenderer::RegisterTexture(const ImageData& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+        return {};
+    GlTexture t;
+    t.width = image.width;
+    t.height = image.height;
+    t.border = image.border;
+    t.repeat = image.repeat;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Row 0 (the image's top) lands at t = 0: samplers use v = 0 for the top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint wrap = image.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    ApplyAnisotropy(t);
+    return TextureId{textures_.Add(t)};
+}
+
+void GlRenderer::ApplyAnisotropy(const GlTexture& t) const {
+    if (maxAnisotropy_ <= 1 || !t.repeat) return;
+    float a = std::clamp(QualityAt(quality_).anisotropy, 1.0f, maxAnisotropy_);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, a);
+}
+
+bool GlRenderer::UpdateMaterial(MaterialId id, const MaterialData& material) {
+    MaterialData* m = materials_.Find(id.value);
+    if (!m) return false;
+    *m = material;
+    return true;
+}
+
+void GlRenderer::ReleaseMesh(MeshId id) {
+    if (auto m = meshes_.Remove(id.value)) {
+        glDeleteVertexArrays(1, &m->vao);
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+    }
+}
+
+void GlRenderer::ReleaseTexture(TextureId id) {
+    if (auto t = textures_.Remove(id.value)) glDeleteTextures(1, &t->name);
+}
+
+void GlRenderer::ApplyQuality() {
+    quality_ = pendingQuality_;
+    if (appliedAnisotropyLevel_ == quality_) return;
+    appliedAnisotropyLevel_ = quality_;
+    textures_.ForEach([this](GlTexture& t) { ApplyAnisotropy(t); });
+    if (QualityAt(quality_).shadowMapSize == 0) shadow_.Release();
+}
+
+void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const DrawItem& item : f.items) {
+        const GlMesh* mesh = meshes_.Find(item.mesh.value);
+        const MaterialData* mat = materials_.Find(item.material.value);
+        if (!mesh || !mat) {
+            ++stats_.invalid;
+            continue;
+        }
+        Vec3 mn, mx;
+        TransformBounds(item.world, mesh->boundsMin, mesh->boundsMax, mn, mx);
+        if (!view.IntersectsBox(mn, mx)) {
+            ++stats_.culled;
+            continue;
+        }
+        ++stats_.drawn;
+        float depth = -viewMatrix.TransformPoint((mn + mx) * 0.5f).z;
+        (mat->transparent ? transparent_ : opaque_)
+            .push_back({mesh, mat, item.material.value, &item.world, depth});
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
+        return a.materialId != b.materialId ? a.materialId < b.materialId : a.mesh < b.mesh;
+    });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
+}
+
+void GlRenderer::DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj) {
+    Frustum sunView = Frustum::FromMatrix(sunViewProj);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo());
+    glViewport(0, 0, shadow_.width(), shadow_.height());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(depth_.id());
+    glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, sunViewProj.m);
+    for (const DrawItem& item : f.items) {
+        if (!item.castsShadow) continue;
+        const GlMesh* mesh = meshes_.Find(item.mesh.value);
+        const MaterialData* mat = materials_.Find(item.material.value);
+        if (!mesh || !mat || mat->transparent) continue;
+        Vec3 mn, mx;
+        TransformBounds(item.world, mesh->boundsMin, mesh->boundsMax, mn, mx);
+        if (!sunView.IntersectsBox(mn, mx)) continue;
+        ++stats_.shadowCasters;
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.world.m);
+        glBindVertexArray(mesh->vao);
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
+                                  const Mat4& shadowMatrix, bool shadows, float texelWorld) {
+    const QualityLevel& q = QualityAt(quality_);
+    glUseProgram(lit_.id());
+    glUniformMatrix4fv(lu_.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(lu_.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
+    glUniform1f(lu_.shadowNormalBias, texelWorld * 1.5f);
+    glUniform1i(lu_.mainTex, 0);
+    glUniform1i(lu_.shadowMap, 1);
+    Vec3 toSun = -f.sun.direction.Normalized();
+    glUniform3f(lu_.sunDir, toSun.x, toSun.y, toSun.z);
+    SetColor3(lu_.sunColor, f.sun.color, f.sun.enabled ? f.sun.intensity : 0.0f);
+    glUniform1i(lu_.shadowTaps, shadows ? q.shadowFilterTaps : 0);
+    glUniform1f(lu_.shadowTexel, shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
+    glUniform1f(lu_.shadowStrength, std::clamp(f.sun.shadowStrength, 0.0f, 1.0f));
+    glUniform2f(lu_.shadowFade, f.sun.shadowDistance * 0.8f, f.sun.shadowDistance);
+    SetColor3(lu_.ambientSky, f.ambient.sky, f.ambient.intensity);
+    SetColor3(lu_.ambientGround, f.ambient.ground, f.ambient.intensity);
+    glUniform3f(lu_.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
+    glUniform1i(lu_.fogMode, static_cast<int>(f.fog.mode));
+    SetColor3(lu_.fogColor, f.fog.color);
+    glUniform3f(lu_.fogParams, f.fog.start, f.fog.end, f.fog.density);
+
+    // The nearest lights to the camera win when there are more than the shader takes.
+    lights_.clear();
+    for (const LocalLightData& l : f.lights)
+        if (l.intensity > 0 && l.range > 0) lights_.push_back(&l);
+    if (lights_.size() > kMaxLocalLights) {
+        Vec3 eye = f.camera.position;
+        std::partial_sort(lights_.begin(), lights_.begin() + kMaxLocalLights, lights_.end(),
+                          [eye](const LocalLightData* a, const LocalLightData* b) {
+                              return (a->position - eye).LengthSquared() <
+                                     (b->position - eye).LengthSquared();
+                          });
+        lights_.resize(kMaxLocalLights);
+    }
+    float pos[kMaxLocalLights * 4] = {}, col[kMaxLocalLights * 4] = {},
+          spot[kMaxLocalLights * 4] = {};
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        const LocalLightData& l = *lights_[i];
+        float half = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
+        float inner = half * (1 - std::clamp(l.spotSoftness, 0.0f, 1.0f));
+        Vec3 d = l.direction.Normalized();
+        const float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / l.range};
+        const float c[4] = {l.color.r * l.intensity, l.color.g * l.intensity,
+                            l.color.b * l.intensity, std::cos(inner)};
+        const float s[4] = {d.x, d.y, d.z, l.kind == LightKind::Spot ? std::cos(half) : -2.0f};
+        std::copy_n(p, 4, &pos[i * 4]);
+        std::copy_n(c, 4, &col[i * 4]);
+        std::copy_n(s, 4, &spot[i * 4]);
+    }
+    GLsizei n = static_cast<GLsizei>(lights_.size());
+    stats_.localLights = n;
+    glUniform1i(lu_.lightCount, n);
+    glUniform4fv(lu_.lightPos, kMaxLocalLights, pos);
+    glUniform4fv(lu_.lightColor, kMaxLocalLights, col);
+    glUniform4fv(lu_.lightSpot, kMaxLocalLights, spot);
+}
+
+void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
+    uint32_t boundMaterial = 0;
+    int cull = -1, front = -1;
+    for (const Visible& v : list) {
+        const MaterialData& m = *v.material;
+        if (v.materialId != boundMaterial) {
+            boundMaterial = v.materialId;
+            const GlTexture* tex = textures_.Find(m.mainTexture.value);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, tex ? tex->name : white_);
+            glUniform4f(lu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            SetColor3(lu_.emissive, m.emissive, m.emissive.a);
+            glUniform1i(lu_.unlit, m.unlit ? 1 : 0);
+            glUniform1i(lu_.receiveShadows, m.receivesShadows && shadowsOn ? 1 : 0);
+            glUniform4f(lu_.uvTransform, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
+            int wantCull = m.doubleSided ? 0 : 1;
+            if (wantCull != cull) {
+                cull = wantCull;
+                if (cull)
+                    glEnable(GL_CULL_FACE);
+                else
+                    glDisable(GL_CULL_FACE);
+            }
+        }
+        int wantFront = v.mesh->frontIsClockwise ? 1 : 0;
+        if (wantFront != front) {
+            front = wantFront;
+            glFrontFace(front ? GL_CW : GL_CCW);
+        }
+        float normal[9];
+        NormalMatrix(*v.world, normal);
+        glUniformMatrix4fv(lu_.model, 1, GL_FALSE, v.world->m);
+        glUniformMatrix3fv(lu_.normalMatrix, 1, GL_FALSE, normal);
+        glBindVertexArray(v.mesh->vao);
+        glDrawElements(GL_TRIANGLES, v.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
+    const SkyData& s = f.sky;
+    Mat4 inv = viewProj.Inverse();
+    glUseProgram(sky_.id());
+    glUniformMatrix4fv(su_.invViewProj, 1, GL_FALSE, inv.m);
+    const GlTexture* tex = textures_.Find(s.texture.value);
+    bool textured = s.mode == SkyMode::Texture && tex;
+    glUniform1i(su_.mode, textured ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
+    glUniform1i(su_.tex, 0);
+    SetColor3(su_.zenith, s.zenith);
+    SetColor3(su_.horizon, s.horizon);
+    SetColor3(su_.ground, s.ground);
+    Vec3 toSun = -f.sun.direction.Normalized();
+    glUniform3f(su_.sunDir, toSun.x, toSun.y, toSun.z);
+    SetColor3(su_.sunColor, s.sunColor);
+    glUniform1f(su_.sunSize, f.sun.enabled ? s.sunSize : 0.0f);
+    glUniform1f(su_.stars, s.stars);
+    SetColor3(su_.fogColor, f.fog.color);
+    glUniform1f(su_.horizonFog, f.fog.mode == FogMode::Off ? 0.0f : 1.0f);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void GlRenderer::Render(const RenderFrame& f) {
+    stats_ = {};
+    if (f.width <= 0 || f.height <= 0) return;
+    ApplyQuality();
+    const QualityLevel& q = QualityAt(quality_);
+    if (!final_.Ensure(f.width, f.height, 0, false)) return;
+
+    if (f.drawScene) {
+        int sw = std::max(1, static_cast<int>(std::lround(f.width * q.renderScale)));
+        int sh = std::max(1, static_cast<int>(std::lround(f.height * q.renderScale)));
+        int samples = q.msaaSamples;
+        if (!scene_.Ensure(sw, sh, samples, true)) {
+            samples = 0;  // multisampling refused: draw without it
+            if (!scene_.Ensure(sw, sh, 0, true)) return;
+        }
+        float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
+        Mat4 view = ViewMatrix(f.camera);
+        Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;
+        Collect(f, Frustum::FromMatrix(viewProj), view);
+
+        bool shadows = q.shadowMapSize > 0 && f.sun.enabled && f.sun.shadows &&
+                       f.sun.shadowStrength > 0 && shadow_.EnsureShadow(q.shadowMapSize);
+        Mat4 shadowMatrix;
+        float texelWorld = 0;
+        if (shadows) {
+            Mat4 sunViewProj = SunMatrix(f.camera, aspect, f.sun, q.shadowMapSize, texelWorld);
+            DrawShadowMap(f, sunViewProj);
+            Mat4 bias = Mat4::Translation({0.5f, 0.5f, 0.5f}) * Mat4::Scaling({0.5f, 0.5f, 0.5f});
+            shadowMatrix = bias * sunViewProj;
+        }
+
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo());
+        glViewport(0, 0, sw, sh);
+        Color clear = f.camera.clearToSky ? f.sky.horizon : f.camera.clearColor;
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+
+        SetFrameUniforms(f, viewProj, shadowMatrix, shadows, texelWorld);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depthTexture() : 0);
+        DrawList(opaque_, shadows);
+        if (f.camera.clearToSky) DrawSky(f, viewProj);
+        if (!transparent_.empty()) {
+            glUseProgram(lit_.id());
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            DrawList(transparent_, shadows);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        const Framebuffer* src = &scene_;
+        if (samples > 0 && resolve_.Ensure(sw, sh, 0, false)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo());
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            src = &resolve_;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.fbo());
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT,
+                          sw == f.width && sh == f.height ? GL_NEAREST : GL_LINEAR);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo());
+        const Color& c = f.camera.clearColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo());
+    glViewport(0, 0, f.width, f.height);
+    glDisable(GL_DEPTH_TEST);
+    ui_.Draw(f.ui, textures_, f.width, f.height, stats_);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ImageData GlRenderer::Screenshot() const {
+    ImageData img;
+    img.name = "screenshot";
+    img.repeat = false;
+    int w = final_.width(), h = final_.height();
+    if (!final_.fbo() || w <= 0 || h <= 0) return img;
+    img.width = w;
+    img.height = h;
+    std::vector<uint8_t> rows(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL reads bottom row first; ImageData rows run from the top.
+    img.rgba.resize(rows.size());
+    size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, &img.rgba[y * stride]);
+    return img;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGlRenderer(std::shared_ptr<const FontSet> fonts,
+                                           std::string& error) {
+    auto r = std::make_unique<GlRenderer>();
+    if (!r->Init(std::move(fonts), error)) return nullptr;
+    return r;
+}
+
+}  // namespace parkade

@@ -1,0 +1,23 @@
+#pragma once
+// What the GL backend keeps per registered asset. GL names are plain unsigned ints.
+#include "engine/math/vec.h"
+
+namespace parkade::gl {
+
+struct GlMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+    // Which screen winding is the front: found from the mesh's own normals at upload, so
+    // either winding convention in the generators draws correctly with back faces culled.
+    bool frontIsClockwise = false;
+    Vec3 boundsMin, boundsMax;
+};
+
+struct GlTexture {
+    unsigned name = 0;
+    int width = 0, height = 0;
+    Vec4 border;  // 9-slice borders in pixels (left, bottom, right, top)
+    bool repeat = true;
+};
+
+}  // namespace parkade::gl

@@ -1,0 +1,61 @@
+#pragma once
+// Draws the interface list over the finished scene: quads (sprites, 9-slice, fill, rotation,
+// clip) and text runs, batched by texture and clip rectangle into one vertex stream per frame.
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/glyph_atlas.h"
+#include "engine/render/id_table.h"
+#include "engine/render/text_layout.h"
+
+namespace parkade::gl {
+
+class UiPass {
+public:
+    UiPass() = default;
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    bool Init(bool es, std::shared_ptr<const FontSet> fonts, std::string& error);
+    // Draws into the bound framebuffer of `width`×`height` pixels. Counts go to stats.
+    void Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures, int width,
+              int height, RenderStats& stats);
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct Batch {
+        unsigned texture;
+        bool clip;
+        ScreenRect clipRect;
+        int first, count;
+    };
+    struct Transform {
+        float cos = 1, sin = 0;
+        Vec2 pivot;
+        float cropX = 1e30f;
+        uint8_t color[4];
+    };
+    void Use(unsigned texture, bool clip, const ScreenRect& clipRect);
+    void Emit(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+              const Transform& t);
+    void AddQuad(const UiQuad& q, const GlTexture* tex);
+    int AddText(const UiText& t);
+
+    Program program_;
+    int uScreen_ = -1, uTex_ = -1;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    size_t vboCapacity_ = 0, iboQuads_ = 0;
+    std::shared_ptr<const FontSet> fonts_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    TextLayout layout_;
+};
+
+}  // namespace parkade::gl

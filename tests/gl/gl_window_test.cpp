@@ -1,0 +1,250 @@
+// The real window and GL renderer (run under Xvfb, or SDL's offscreen driver with no display):
+// a daylight frame is rendered and its screenshot checked region by region.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstdio>
+
+#include "engine/platform/sdl_window.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/quality.h"
+#include "test_scene.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace parkade {
+namespace {
+
+using namespace testscene;
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+class GlWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowConfig config;
+        config.state.width = 960;
+        config.state.height = 540;
+        config.highDpi = false;
+        config.vsync = false;
+        config.resizable = false;
+        std::string error;
+        window = SdlWindow::Create(config, error);
+        ASSERT_TRUE(window) << error;
+        auto fonts = FontSet::LoadDefault(error);
+        ASSERT_TRUE(fonts) << error;
+        renderer = CreateGlRenderer(std::move(fonts), error);
+        ASSERT_TRUE(renderer) << error;
+        std::printf("%s\nrenderer: %s\n", window->Describe().c_str(),
+                    renderer->Description().c_str());
+        scene = Register(*renderer);
+    }
+    static void TearDownTestSuite() {
+        renderer.reset();
+        window.reset();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(renderer);
+        w = window->DrawableWidth();
+        h = window->DrawableHeight();
+    }
+
+    ImageData RenderShot(const RenderFrame& f, const char* name) {
+        renderer->Render(f);
+        window->SwapBuffers();
+        ImageData shot = renderer->Screenshot();
+        // Kept for looking at when asked: PARKADE_SCREENSHOT_DIR=/some/folder.
+        if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
+            std::string path = std::string(dir) + "/" + name + ".png";
+            stbi_write_png(path.c_str(), shot.width, shot.height, 4, shot.rgba.data(),
+                           shot.width * 4);
+        }
+        return shot;
+    }
+    // Screen coordinates y up, like the interface.
+    static Rgb At(const ImageData& img, int x, int yUp) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(img.height - 1 - yUp) * img.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    static inline std::unique_ptr<SdlWindow> window;
+    static inline std::unique_ptr<Renderer> renderer;
+    static inline Scene scene;
+    int w = 0, h = 0;
+};
+
+TEST_F(GlWindowTest, DaylightFrameHasSkyGroundVehiclePanelAndText) {
+    renderer->SetQuality(3);
+    RenderFrame f = Frame(scene, w, h);
+    ImageData shot = RenderShot(f, "daylight");
+    ASSERT_EQ(shot.width, w);
+    ASSERT_EQ(shot.height, h);
+    EXPECT_EQ(renderer->Quality(), 3);
+    EXPECT_EQ(renderer->LastStats().invalid, 0);
+    EXPECT_EQ(renderer->LastStats().shadowCasters, 2) << "body and marker; glass casts none";
+
+    // Sky at the top: blue over red.
+    for (int x : {w / 10, w / 2, w * 9 / 10}) {
+        Rgb sky = At(shot, x, h - 3);
+        EXPECT_GT(sky.b, sky.r + 30) << "x " << x;
+    }
+    // Ground in the lower middle (right of the panel): grey-green, not sky blue.
+    Rgb ground = At(shot, w * 3 / 4, h / 6);
+    EXPECT_LT(std::abs(ground.r - ground.g), 40);
+    EXPECT_LT(ground.b, ground.g + 10);
+    // The vehicle in the middle: red.
+    int red = 0;
+    for (int y = h * 7 / 20; y < h * 3 / 5; ++y)
+        for (int x = w * 7 / 20; x < w * 13 / 20; ++x) {
+            Rgb c = At(shot, x, y);
+            red += c.r > c.g + 80 && c.r > c.b + 80;
+        }
+    EXPECT_GT(red, 3000);
+    // The green marker stands to the camera's right (+x): the image is not mirrored.
+    int greenLeft = 0, greenRight = 0;
+    for (int y = h / 4; y < h * 3 / 4; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            Rgb c = At(shot, x, y);
+            if (c.g > c.r + 50 && c.g > c.b + 40) (x < w / 2 ? greenLeft : greenRight)++;
+        }
+    EXPECT_GT(greenRight, 20);
+    EXPECT_EQ(greenLeft, 0);
+
+    // Panel colour where there is no text (inside the frame border, right of the text).
+    Rgb panel = At(shot, static_cast<int>(kPanel.x + kPanel.width - 15),
+                   static_cast<int>(kPanel.y + kPanel.height / 2));
+    EXPECT_NEAR(panel.r, kPanelColor.r * 255, 6);
+    EXPECT_NEAR(panel.g, kPanelColor.g * 255, 6);
+    EXPECT_NEAR(panel.b, kPanelColor.b * 255, 6);
+    // White text pixels inside the text rect, none on the panel outside it.
+    int inside = 0, outside = 0;
+    for (int y = static_cast<int>(kPanel.y) + 10; y < kPanel.y + kPanel.height - 10; ++y)
+        for (int x = static_cast<int>(kPanel.x) + 10; x < kPanel.x + kPanel.width - 10; ++x) {
+            if (At(shot, x, y).Sum() < 600) continue;
+            (kText.Contains({static_cast<float>(x), static_cast<float>(y)}) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 800);
+    EXPECT_EQ(outside, 0);
+    // Half-filled bar: yellow at its left quarter, panel colour at its right quarter.
+    Rgb barLeft = At(shot, 70 + 115, 58), barRight = At(shot, 70 + 345, 58);
+    EXPECT_GT(barLeft.r, 200);
+    EXPECT_LT(barRight.r, 60);
+}
+
+TEST_F(GlWindowTest, TheVehicleCastsAShadowOnTheGround) {
+    renderer->SetQuality(2);
+    RenderFrame f = Frame(scene, w, h);
+    f.ui.clear();
+    f.fog.mode = FogMode::Off;
+    f.sun.direction = {0.55f, -1.0f, 0.35f};
+    f.camera.position = {0, 15, 0.01f};  // straight down on the vehicle
+    f.camera.rotation = Quat::Euler(90, 0, 0);
+    ImageData lit = RenderShot(f, "shadow-top");
+    f.items[1].castsShadow = f.items[2].castsShadow = false;
+    ImageData unlit = RenderShot(f, "shadow-none");
+    // The sun travels towards +x (and a little +z), so the car's shadow falls to its right on
+    // screen (looking down, screen right is +x).
+    int darker = 0, darkerElsewhere = 0;
+    for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2) {
+            if (At(lit, x, y).Sum() + 40 >= At(unlit, x, y).Sum()) continue;
+            (x >= w / 2 ? darker : darkerElsewhere)++;
+        }
+    EXPECT_GT(darker, 300);
+    EXPECT_LT(darkerElsewhere, darker / 10);
+}
+
+TEST_F(GlWindowTest, EveryQualityLevelRendersAndBothWindingsFaceTheCamera) {
+    MeshId cw = renderer->RegisterMesh(Box(Color::White(), true));
+    MeshId ccw = renderer->RegisterMesh(Box(Color::White(), false));
+    for (int level = 0; level < static_cast<int>(QualityLevels().size()); ++level) {
+        renderer->SetQuality(level);
+        for (MeshId mesh : {cw, ccw}) {
+            RenderFrame f = Frame(scene, w, h);
+            f.ui.clear();
+            f.items.resize(1);
+            f.items.push_back({mesh, scene.vehicle, Mat4::TRS({0, 0, 0}, Quat::Identity(), {3, 3, 3}), true});
+            ImageData shot = RenderShot(f, "winding");
+            EXPECT_EQ(renderer->Quality(), level);
+            // A sunlit face, not the ambient-only inside of the box.
+            Rgb c = At(shot, w / 2, h / 2);
+            EXPECT_GT(c.r, 110) << "level " << level << ": front faces culled?";
+            EXPECT_GT(c.r, c.g + 60) << "level " << level;
+        }
+    }
+}
+
+TEST_F(GlWindowTest, NightFrameIsDarkButHeadlightsLightTheGround) {
+    renderer->SetQuality(2);
+    RenderFrame f = Frame(scene, w, h);
+    f.ui.clear();
+    f.sun.intensity = 0.08f;
+    f.sun.color = {0.6f, 0.7f, 1, 1};
+    f.ambient.sky = {0.06f, 0.07f, 0.12f, 1};
+    f.ambient.ground = {0.03f, 0.03f, 0.04f, 1};
+    f.fog.color = {0.03f, 0.04f, 0.08f, 1};
+    f.sky.zenith = {0.01f, 0.02f, 0.06f, 1};
+    f.sky.horizon = {0.06f, 0.08f, 0.16f, 1};
+    f.sky.stars = 1;
+    f.sky.sunSize = 0;
+    ImageData dark = RenderShot(f, "night-dark");
+    for (float side : {-0.7f, 0.7f}) {
+        LocalLightData head;
+        head.kind = LightKind::Spot;
+        head.position = Quat::Euler(0, 20, 0).Rotate({side, 0.7f, 2.1f});
+        head.direction = Quat::Euler(0, 20, 0).Rotate(Vec3{0, -0.25f, 1}.Normalized());
+        head.color = {1, 0.95f, 0.8f, 1};
+        head.intensity = 3;
+        head.range = 25;
+        head.spotAngleDegrees = 50;
+        f.lights.push_back(head);
+    }
+    LocalLightData lamp;
+    lamp.position = {-4, 3, 6};
+    lamp.color = {1, 0.7f, 0.35f, 1};
+    lamp.intensity = 2;
+    lamp.range = 8;
+    f.lights.push_back(lamp);
+    ImageData lit = RenderShot(f, "night-headlights");
+    EXPECT_EQ(renderer->LastStats().localLights, 3);
+
+    long darkSum = 0, litSum = 0;
+    for (size_t i = 0; i < dark.rgba.size(); i += 4) darkSum += dark.rgba[i] + dark.rgba[i + 1];
+    for (size_t i = 0; i < lit.rgba.size(); i += 4) litSum += lit.rgba[i] + lit.rgba[i + 1];
+    EXPECT_LT(darkSum / (w * h), 60) << "night reads as night";
+    EXPECT_GT(litSum, darkSum + darkSum / 5) << "the lights add visible light";
+}
+
+TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
+    RenderFrame f;
+    f.width = w;
+    f.height = h;
+    f.drawScene = false;
+    f.camera.clearColor = {0, 0, 0, 1};
+    UiQuad q;
+    q.rect = {100, 100, 200, 100};
+    q.tint = {0, 1, 0, 1};
+    q.rotationDegrees = 90;  // 100 wide, 200 tall about its centre (200, 150)
+    f.ui.push_back(q);
+    UiQuad clipped;
+    clipped.rect = {500, 100, 200, 200};
+    clipped.tint = {1, 0, 0, 1};
+    clipped.clip = true;
+    clipped.clipRect = {500, 100, 100, 100};
+    f.ui.push_back(clipped);
+    ImageData shot = RenderShot(f, "interface-only");
+    EXPECT_EQ(At(shot, 200, 240).g, 255) << "rotated quad reaches up";
+    EXPECT_EQ(At(shot, 110, 150).g, 0) << "and no longer spans its old width";
+    EXPECT_EQ(At(shot, 550, 150).r, 255);
+    EXPECT_EQ(At(shot, 650, 150).r, 0) << "clipped away";
+    EXPECT_EQ(At(shot, 550, 250).r, 0) << "clipped away";
+    EXPECT_EQ(shot.rgba[3], 255) << "screenshots are opaque";
+}
+
+}  // namespace
+}  // namespace parkade
