@@ -78,10 +78,12 @@ void Runtime::RunFirstFrames() {
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (!c) continue;
+        // Off the queue either way: one disabled before its first frame is queued again when
+        // it is next enabled, and a pointer left here would outlive the component.
         c->startQueued_ = false;
+        pendingStart_[i] = nullptr;
         if (!c->live_ || c->started_) continue;
         c->started_ = true;
-        pendingStart_[i] = nullptr;
         if (c->hooks_ & kHookFirstFrame) c->FirstFrame();
         if (c->live_) {
             if (c->hooks_ & kHookFrame) ListAdd(kListFrame, *c);

@@ -229,6 +229,27 @@ TEST_F(Fixture, BackgroundLoadReportsProgressThenSwitches) {
     EXPECT_EQ(rt.activeSceneName(), "Next");
 }
 
+TEST_F(Fixture, ComponentSwitchedOffBeforeItsFirstFrameStartsOnceWhenBackOn) {
+    // Queued for its first frame, then switched off before that frame came: it must leave the
+    // queue (the sanitizer build sees a stale entry once the component is freed).
+    SceneObject& a = Load([](Scene& s) {
+        Rec(s.CreateObject("A"), "a");
+        Rec(s.CreateObject("B"), "b");
+    });
+    SceneObject& b = *rt.activeScene()->root(1);
+    a.SetActive(false);
+    b.SetActive(false);
+    Frame();
+    Take();
+    a.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.enabled", "a.first", "a.frame", "a.after"}));
+    rt.Destroy(b);
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.frame", "a.after", "b.destroyed", "a.frame", "a.after"}));
+}
+
 TEST_F(Fixture, NoHookComponentsCostNothingPerFrame) {
     Load([](Scene& s) {
         auto& a = s.CreateObject("A");
