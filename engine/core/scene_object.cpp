@@ -1,6 +1,7 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -66,7 +67,16 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (newParent) {
-        scene_ = newParent->scene_;
+        if (newParent->scene_ != scene_) {
+            // Moving across scenes (under a survivor, say): the whole subtree now belongs there,
+            // or its children would point at a scene that a load is about to free.
+            Scene* to = newParent->scene_;
+            std::function<void(SceneObject&)> rehome = [&](SceneObject& x) {
+                x.scene_ = to;
+                for (auto& c : x.children_) rehome(*c);
+            };
+            rehome(*this);
+        }
         newParent->children_.push_back(std::move(self));
     } else {
         scene_->AdoptRoot(std::move(self));
