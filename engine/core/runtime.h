@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/action_list.h"
 #include "engine/core/analytics.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -94,6 +95,10 @@ public:
         systems_.push_back({std::type_index(typeid(T)), std::move(p)});
         return ref;
     }
+
+    // The application went to the background (true) or came back (false): a minimised or
+    // unfocused window on the desktop. Nothing is paused by the engine itself.
+    ActionList<bool>& applicationPause() { return applicationPause_; }
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -191,6 +196,7 @@ private:
         std::unique_ptr<RuntimeSystem> system;
     };
     std::vector<SystemEntry> systems_;
+    ActionList<bool> applicationPause_;
     bool quit_ = false;
     bool inFrame_ = false;
 };

@@ -1,0 +1,94 @@
+#include "app/game_host.h"
+
+#include <stdexcept>
+
+#include "app/game_catalog.h"
+#include "engine/audio/null_audio.h"
+#include "engine/data/atomic_file.h"
+#include "engine/data/data_files.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/file_log_sink.h"
+#include "engine/data/jsonl_analytics_sink.h"
+#include "engine/data/memory_pref_store.h"
+#include "engine/data/sqlite_pref_store.h"
+#include "engine/graphics/graphics_components.h"
+#include "engine/graphics/scene_graphics.h"
+#include "engine/scene/content_root.h"
+#include "engine/scene/scene_file_error.h"
+#include "engine/scene/scene_list.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/sound_system.h"
+#include "engine/tween/tween_service.h"
+
+namespace parkade {
+
+void RegisterAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterGraphicsComponents();
+    RegisterSoundComponents();
+}
+
+GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
+    RegisterAllComponents();
+    Runtime& rt = *runtime_;
+
+    try {
+        dataFolder_ = ResolveDataFolder(config.dataDir);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Cannot use the data folder: ") + e.what());
+    }
+    auto logFile = std::make_shared<FileLogSink>(dataFolder_ / kPlayerLogFileName);
+    rt.log().AddSink(logFile);
+    if (config.logToStderr) rt.log().AddSink(std::make_shared<StderrLogSink>());
+    rt.analytics().AddSink(std::make_shared<JsonlAnalyticsSink>(dataFolder_ / kAnalyticsFileName));
+    if (config.capture) {
+        logCapture_ = std::make_shared<MemoryLogSink>();
+        analyticsCapture_ = std::make_shared<MemoryAnalyticsSink>();
+        rt.log().AddSink(logCapture_);
+        rt.analytics().AddSink(analyticsCapture_);
+    }
+    if (!logFile->IsOpen()) rt.log().Write("The log file could not be opened in the data folder");
+
+    rt.SetPrefs(config.inMemoryPrefs ? MakeMemoryPrefStore()
+                                     : OpenSqlitePrefStore(dataFolder_ / kPrefsFileName, rt.log()));
+    if (config.seed) rt.random().Seed(*config.seed);
+
+    // Systems, in the order their frame hooks should run.
+    SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();
+    rt.AddSystem<TweenService>();
+    rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
+                              [this](std::string_view n) { return assets_.Sound(n); });
+
+    try {
+        contentRoot_ = FindContentRoot();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Cannot find the game's content: ") + e.what());
+    }
+    auto materials = ReadWholeFile(contentRoot_ / "materials.json");
+    if (!materials) throw std::runtime_error("Cannot read " + (contentRoot_ / "materials.json").string());
+    std::string error;
+    if (!graphics.materials().LoadJson(*materials, error))
+        throw std::runtime_error("content/materials.json: " + error);
+
+    catalog_ = std::make_unique<GameCatalog>(graphics.materials());
+    try {
+        RegisterSceneFiles(rt, contentRoot_, *catalog_);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("The scene list is broken: ") + e.what());
+    }
+}
+
+GameHost::~GameHost() = default;
+
+std::string GameHost::FirstScene(const Options& o) {
+    Runtime& rt = *runtime_;
+    if (o.level) rt.prefs().SetInt("Level", *o.level);
+    if (o.vehicle) rt.prefs().SetInt("Vehicle", *o.vehicle);
+    if (o.scene) return *o.scene;
+    if (o.level || o.vehicle || o.demo) return "Game Play";
+    return rt.scenes().StartupScene();
+}
+
+}  // namespace parkade

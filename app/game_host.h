@@ -1,0 +1,57 @@
+#pragma once
+// Everything a run of the game needs, set up the same way for the window, headless runs, the
+// automation driver and the tests: data folder and logs, preference store, the runtime with its
+// systems, the generated assets and the shipped scenes.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/assets/asset_library.h"
+#include "engine/core/runtime.h"
+
+namespace parkade {
+
+class AudioBackend;
+class GameCatalog;
+class SceneGraphics;
+
+struct HostConfig {
+    std::optional<std::filesystem::path> dataDir;
+    bool inMemoryPrefs = false;      // unit tests only
+    std::optional<uint64_t> seed;
+    std::unique_ptr<AudioBackend> audio;  // null: the null backend
+    bool logToStderr = false;
+    bool capture = false;            // keep log lines and events in memory (automation driver)
+};
+
+class GameHost {
+public:
+    // Throws std::runtime_error with a message for the player when the data folder, the content
+    // or the scene list cannot be set up.
+    explicit GameHost(HostConfig config);
+    ~GameHost();
+
+    Runtime& runtime() { return *runtime_; }
+    AssetLibrary& assets() { return assets_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& contentRoot() const { return contentRoot_; }
+    std::shared_ptr<MemoryLogSink> logCapture() { return logCapture_; }
+    std::shared_ptr<MemoryAnalyticsSink> analyticsCapture() { return analyticsCapture_; }
+
+    // Stores --level/--vehicle as the menus would, and picks the first scene.
+    std::string FirstScene(const Options& options);
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    AssetLibrary assets_;
+    std::unique_ptr<GameCatalog> catalog_;
+    std::filesystem::path dataFolder_, contentRoot_;
+    std::shared_ptr<MemoryLogSink> logCapture_;
+    std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
+};
+
+// Adds every component type of the engine, the vehicle package and the game to the registry.
+void RegisterAllComponents();
+
+}  // namespace parkade

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the parkade executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parkade {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> script;  // automation script file, "-" for standard input
+    double dt = 1.0 / 60.0;             // fixed frame time of headless runs
+    bool dtGiven = false;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<int> level;
+    std::optional<int> vehicle;
+    bool vsync = true;
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 0;                      // with --screenshot: frames to render first
+    std::optional<double> benchRender;   // seconds
+    bool demo = false;
+    bool allLevels = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace parkade

@@ -1,0 +1,29 @@
+#include <csignal>
+#include <iostream>
+
+#include "app/game_host.h"
+#include "app/run_modes.h"
+
+namespace parkade {
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+}  // namespace
+
+int RunHeadless(GameHost& host, const Options& o) {
+    Runtime& rt = host.runtime();
+    std::string first = host.FirstScene(o);
+    if (!rt.LoadSceneNow(first)) {
+        std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "
+                  << (host.dataFolder() / "player.log").string() << ")\n";
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    // Without a frame count a headless run goes on until it is stopped or the game quits.
+    for (int i = 0; (o.frames <= 0 || i < o.frames) && !gStop && !rt.quitRequested(); ++i)
+        rt.RunFrame(o.dt);
+    return 0;
+}
+
+}  // namespace parkade

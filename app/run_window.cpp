@@ -1,0 +1,104 @@
+#include <iostream>
+
+#include "app/game_host.h"
+#include "app/run_modes.h"
+#include "app/window_state_file.h"
+#include "engine/assets/png_writer.h"
+#include "engine/graphics/render_system.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/render/font.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/sound/sound_system.h"
+
+namespace parkade {
+namespace {
+
+std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
+    for (int i = 1;; ++i) {
+        auto p = folder / ("screenshot-" + std::to_string(i) + ".png");
+        if (!std::filesystem::exists(p)) return p;
+    }
+}
+
+}  // namespace
+
+int RunWindow(GameHost& host, const Options& o) {
+    Runtime& rt = host.runtime();
+    WindowConfig config;
+    config.state = LoadWindowState(host.dataFolder());
+    config.vsync = o.vsync;
+    std::string error;
+    auto window = SdlWindow::Create(config, error);
+    if (!window) {
+        std::cerr << "parkade: cannot open a window: " << error
+                  << "\n(use --headless on a machine without a display)\n";
+        return 1;
+    }
+    rt.log().Write(window->Describe());
+    if (window->Offscreen())
+        std::cerr << "parkade: no display found; running without a visible window\n";
+
+    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
+    if (!fonts) rt.log().Write("Interface fonts not found: " + error);
+    auto renderer = CreateGlRenderer(fonts, error);
+    if (!renderer) {
+        std::cerr << "parkade: cannot start the renderer: " << error << "\n";
+        return 1;
+    }
+    rt.log().Write("Renderer: " + renderer->Description());
+    RenderSystem& render = rt.AddSystem<RenderSystem>(
+        rt, *renderer,
+        RenderSystem::Assets{[&host](std::string_view n) { return host.assets().Mesh(n); },
+                             [&host](std::string_view n) { return host.assets().Texture(n); }});
+
+    std::string first = host.FirstScene(o);
+    if (!rt.LoadSceneNow(first)) {
+        std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "
+                  << (host.dataFolder() / "player.log").string() << ")\n";
+        return 1;
+    }
+
+    FrameClock clock = FrameClock::Real();
+    SoundSystem* sound = rt.System<SoundSystem>();
+    int frame = 0;
+    while (!rt.quitRequested()) {
+        double dt = clock.Tick();
+        for (WindowEventKind e : window->PumpEvents(rt.input(), static_cast<float>(dt))) {
+            switch (e) {
+                case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
+                case WindowEventKind::Minimized:
+                    if (sound) sound->SetSuspended(true);
+                    rt.applicationPause().Invoke(true);
+                    break;
+                case WindowEventKind::Restored:
+                    if (sound) sound->SetSuspended(false);
+                    rt.applicationPause().Invoke(false);
+                    break;
+                case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
+                case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
+                default: break;
+            }
+        }
+        if (rt.quitRequested()) break;
+        rt.input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+        render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
+        rt.RunFrame(dt);
+        ++frame;
+        bool wantShot = rt.input().GetKeyDown(Key::F12);
+        if (o.screenshot && frame >= o.frames) {
+            bool ok = WritePng(*o.screenshot, renderer->Screenshot());
+            if (!ok) std::cerr << "parkade: cannot write " << o.screenshot->string() << "\n";
+            SaveWindowState(host.dataFolder(), window->State());
+            return ok ? 0 : 1;
+        }
+        if (wantShot) {
+            auto path = ScreenshotName(host.dataFolder());
+            if (WritePng(path, renderer->Screenshot())) rt.log().Write("Screenshot saved");
+        }
+        window->SwapBuffers();
+    }
+    SaveWindowState(host.dataFolder(), window->State());
+    return 0;
+}
+
+}  // namespace parkade
