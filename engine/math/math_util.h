@@ -2,6 +2,7 @@
 // Rounding, float comparison and smoothing helpers used by scripts.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/math/vec.h"
 
@@ -13,10 +14,12 @@ inline int32_t RoundHalfToEvenInt(float v) { return static_cast<int32_t>(std::ne
 // 2.5 -> 3, -2.5 -> -3.
 inline double RoundHalfAwayFromZero(double v) { return std::round(v); }
 
-// True when a and b differ by no more than a few float steps of their magnitude.
+// True when a and b differ by no more than a few float steps of their magnitude. Near zero only
+// a few times the smallest positive float counts as zero, so a tiny but real value is not 0.
 inline bool Approximately(float a, float b) {
     float scale = std::fmax(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::fmax(1e-6f * scale, 1.1920929e-07f * 8.0f);
+    return std::fabs(b - a) <
+           std::fmax(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
