@@ -369,8 +369,7 @@ uint32_t HookMask() {
     return m;
 }
 template <class T>
-TypeInfo BuildTypeInfo() {
-    TypeInfo info;
+void BuildTypeInfo(TypeInfo& info) {
     info.name = std::string(T::kTypeName);
     if constexpr (std::is_base_of_v<Component, T>) {
         info.isComponent = true;
@@ -384,14 +383,20 @@ TypeInfo BuildTypeInfo() {
         TypeBuilder<T> b(info);
         T::Reflect(b);
     }
-    return info;
 }
 }  // namespace detail
 
 // Each reflected class declares `static constexpr std::string_view kTypeName = "Name";`.
+// Filled on first use, on the main thread. A type may name itself while it is being filled (a
+// Ref<T> field or parameter of T): the inner call gets the address, which is all it keeps.
 template <class T>
 const TypeInfo& TypeInfoOf() {
-    static const TypeInfo info = detail::BuildTypeInfo<T>();
+    static TypeInfo info;
+    static bool started = false;
+    if (!started) {
+        started = true;
+        detail::BuildTypeInfo<T>(info);
+    }
     return info;
 }
 

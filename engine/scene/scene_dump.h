@@ -1,0 +1,24 @@
+#pragma once
+// A structural dump of a scene: names, tags, active flags, local transforms, components and
+// their reflected field values, with references written as paths ("Canvas/HUD/Pause:Button").
+// Two loads of the same file dump the same text; the automation driver returns it as JSON.
+#include <string>
+
+namespace parkade {
+
+class Component;
+class Scene;
+class SceneObject;
+
+// Pretty-printed JSON: {"scene": name, "objects": [{"name", "tag", "active", "position",
+// "rotation" (Euler degrees), "scale", "components": [{"type", "enabled", "fields"}],
+// "children"}]}.
+std::string DumpScene(const Scene& scene);
+std::string DumpObject(const SceneObject& object);
+
+// "Parent/Child/Object" from the scene root.
+std::string ObjectPath(const SceneObject& object);
+// "Parent/Child/Object:Type", with "[n]" after the type for the n-th (from 0) of several.
+std::string ComponentPath(const Component& component);
+
+}  // namespace parkade

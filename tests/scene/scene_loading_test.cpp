@@ -1,0 +1,143 @@
+// The scene list, the content folder, and loading in the background through the runtime.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../data/temp_dir.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/content_root.h"
+#include "engine/scene/scene_file_error.h"
+#include "engine/scene/scene_list.h"
+#include "scene_test_types.h"
+
+namespace parkade::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SceneList, RegistersEveryListedSceneWithTheFirstAsStartUp) {
+    Runtime rt;
+    RegisterSceneFiles(rt, FixtureOptions());
+    EXPECT_EQ(rt.scenes().Names(), (std::vector<std::string>{"Test", "All Fields", "Prefabs"}));
+    EXPECT_EQ(rt.scenes().StartupScene(), "Test");
+    ASSERT_TRUE(rt.LoadSceneNow("Test"));
+    EXPECT_EQ(rt.activeSceneName(), "Test");
+    EXPECT_EQ(rt.activeScene()->FindPath("Camera")->GetComponent<Target>()->label, "test");
+}
+
+TEST(SceneList, ShippedListIsReadableAndItsFilesExist) {
+    SceneFileOptions options;
+    options.contentRoot = PARKADE_SOURCE_DIR "/content";
+    EXPECT_NO_THROW(ReadSceneList(options));
+}
+
+TEST(SceneList, BadListsAreRefused) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"scenes": [{"name": "A", "files": ["test.json"]}, {"name": "A", "files": ["test.json"]}]})",
+         "scenes.json: A: listed twice"},
+        {R"({"scenes": [{"name": "A", "files": ["gone.json"]}]})",
+         "scenes.json: A.files: cannot read \"gone.json\""},
+        {R"({"scenes": [{"name": "A", "files": ["/etc/passwd"]}]})",
+         "scenes.json: A.files: expected paths inside the content folder"},
+        {R"({"scenes": [{"files": ["test.json"]}]})", "scenes.json: scenes[0].name"},
+        {R"({"scene": []})", "scenes.json: expected {\"scenes\""},
+    };
+    for (const Case& c : cases) {
+        SceneFileOptions options;
+        options.read = [&c](const std::string& path) -> std::optional<std::string> {
+            if (path == "scenes.json") return c.text;
+            if (path == "test.json") return "{}";
+            return std::nullopt;
+        };
+        try {
+            ReadSceneList(options);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SceneFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ContentRoot, EnvironmentThenBesideTheProgramThenTheSourceTree) {
+    TempDir dir;
+    fs::create_directories(dir / "game/bin");
+    fs::create_directories(dir / "game/content");
+    fs::create_directories(dir / "src/content");
+    std::ofstream(dir / "game/content/scenes.json") << "{}";
+    std::ofstream(dir / "src/content/scenes.json") << "{}";
+
+    EXPECT_EQ(ChooseContentRoot((dir / "src/content").c_str(), dir / "game/bin", dir / "src"),
+              dir / "src/content");
+    EXPECT_EQ(ChooseContentRoot(nullptr, dir / "game/bin", dir / "src"), dir / "game/content");
+    EXPECT_EQ(ChooseContentRoot("", dir / "elsewhere", dir / "src"), dir / "src/content");
+    EXPECT_THROW(ChooseContentRoot((dir / "none").c_str(), dir / "game/bin", dir / "src"),
+                 SceneFileError);
+    try {
+        ChooseContentRoot(nullptr, dir / "elsewhere", dir / "nothing");
+        ADD_FAILURE();
+    } catch (const SceneFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("PARKADE_CONTENT"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find((dir / "nothing/content").string()),
+                  std::string::npos);
+    }
+}
+
+TEST(BackgroundLoad, ProgressRisesStepByStepToTheSwitch) {
+    Runtime rt;
+    SceneFileOptions options = FixtureOptions();
+    options.objectsPerStep = 1;
+    options.assetsPerStep = 1;
+    std::vector<std::string> warmed;
+    options.warm = [&](AssetKind kind, const std::string& name) {
+        warmed.push_back(std::string(AssetKindName(kind)) + " " + name);
+    };
+    rt.scenes().Add("Test", SceneFileSource({"test.json"}, FixtureOptions()));
+    rt.scenes().Add("All Fields", SceneFileSource({"all_fields.json"}, options));
+    ASSERT_TRUE(rt.LoadSceneNow("Test"));
+
+    int createdBefore = Target::created;
+    auto progress = rt.LoadSceneAsync("All Fields");
+    ASSERT_TRUE(progress);
+    std::vector<float> seen;
+    for (int frame = 0; frame < 200 && !progress->isDone; ++frame) {
+        rt.RunFrame(1.0 / 60);
+        seen.push_back(progress->progress);
+        if (!progress->isDone) {
+            EXPECT_EQ(rt.activeSceneName(), "Test");
+            EXPECT_EQ(Target::created, createdBefore) << "nothing is created until the switch";
+        }
+    }
+    ASSERT_TRUE(progress->isDone);
+    EXPECT_FALSE(progress->failed);
+    EXPECT_EQ(rt.activeSceneName(), "All Fields");
+    EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen.size(), 10u) << "the build is spread over frames";
+    EXPECT_LE(seen[seen.size() - 2], 0.9f);
+    // Fancy's (disabled, but its object is active) and Panel's; the Door's object is off.
+    EXPECT_EQ(Target::created - createdBefore, 2);
+    EXPECT_EQ(warmed, (std::vector<std::string>{"sprite coin", "mesh car_body"}));
+}
+
+TEST(BackgroundLoad, AFailedBuildReportsAndKeepsTheScene) {
+    Runtime rt;
+    auto log = std::make_shared<MemoryLogSink>();
+    rt.log().AddSink(log);
+    rt.scenes().Add("Test", SceneFileSource({"test.json"}, FixtureOptions()));
+    rt.scenes().Add("Broken", SceneFileSource({"missing.json"}, FixtureOptions()));
+    ASSERT_TRUE(rt.LoadSceneNow("Test"));
+    auto progress = rt.LoadSceneAsync("Broken");
+    for (int i = 0; i < 10 && !progress->failed; ++i) rt.RunFrame(1.0 / 60);
+    EXPECT_TRUE(progress->failed);
+    EXPECT_FALSE(progress->isDone);
+    EXPECT_EQ(rt.activeSceneName(), "Test");
+    ASSERT_FALSE(log->lines.empty());
+    EXPECT_NE(log->lines.back().find("missing.json: cannot read the file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace parkade::test
