@@ -250,6 +250,22 @@ TEST_F(Fixture, ComponentSwitchedOffBeforeItsFirstFrameStartsOnceWhenBackOn) {
     EXPECT_EQ(Take(), (Lines{"a.frame", "a.after", "b.destroyed", "a.frame", "a.after"}));
 }
 
+Sequence SayAfterAFrame() {
+    co_await NextFrame{};
+    if (gLog) gLog->push_back("sequence");
+}
+
+TEST_F(Fixture, ScheduledCallsThenSequencesRunBetweenFrameAndAfterFrame) {
+    SceneObject& a = Load([](Scene& s) { Rec(s.CreateObject("A"), "a"); });
+    Frame();
+    Take();
+    Recorder& r = *a.GetComponent<Recorder>();
+    r.StartSequence(SayAfterAFrame());
+    r.Schedule(0, [] { gLog->push_back("call"); });
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.frame", "call", "sequence", "a.after"}));
+}
+
 TEST_F(Fixture, NoHookComponentsCostNothingPerFrame) {
     Load([](Scene& s) {
         auto& a = s.CreateObject("A");
