@@ -230,13 +230,13 @@ TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
     q.rect = {100, 100, 200, 100};
     q.tint = {0, 1, 0, 1};
     q.rotationDegrees = 90;  // 100 wide, 200 tall about its centre (200, 150)
-    f.ui.push_back(q);
+    f.ui.emplace_back(std::in_place_type<UiQuad>, q);
     UiQuad clipped;
     clipped.rect = {500, 100, 200, 200};
     clipped.tint = {1, 0, 0, 1};
     clipped.clip = true;
     clipped.clipRect = {500, 100, 100, 100};
-    f.ui.push_back(clipped);
+    f.ui.emplace_back(std::in_place_type<UiQuad>, clipped);
     ImageData shot = RenderShot(f, "interface-only");
     EXPECT_EQ(At(shot, 200, 240).g, 255) << "rotated quad reaches up";
     EXPECT_EQ(At(shot, 110, 150).g, 0) << "and no longer spans its old width";

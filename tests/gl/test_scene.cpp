@@ -130,17 +130,22 @@ RenderFrame Frame(const Scene& s, int width, int height, int extraBoxes) {
                            Mat4::TRS({x, 0, z}, Quat::Euler(0, i * 17.0f, 0), {1.5f, 1 + (i % 4) * 0.5f, 1.5f}), true});
     }
 
+    AddInterface(s, f.ui);
+    return f;
+}
+
+void AddInterface(const Scene& s, std::vector<UiItem>& ui) {
     UiQuad panel;
     panel.rect = kPanel;
     panel.texture = s.panelSprite;
     panel.sliced = true;
     panel.tint = kPanelColor;
-    f.ui.push_back(panel);
+    ui.emplace_back(std::in_place_type<UiQuad>, panel);
     UiQuad bar;  // a half-filled progress bar under the text
     bar.rect = {70, 52, 460, 12};
     bar.tint = {1, 0.8f, 0.1f, 1};
     bar.fill = 0.5f;
-    f.ui.push_back(bar);
+    ui.emplace_back(std::in_place_type<UiQuad>, bar);
     UiText text;
     text.text = "PARKADE  Level 3\nTime 00:42";
     text.rect = kText;
@@ -149,8 +154,7 @@ RenderFrame Frame(const Scene& s, int width, int height, int extraBoxes) {
     text.color = {1, 1, 1, 1};
     text.hAlign = HAlign::Left;
     text.vAlign = VAlign::Top;
-    f.ui.push_back(text);
-    return f;
+    ui.emplace_back(std::in_place_type<UiText>, std::move(text));
 }
 
 }  // namespace parkade::testscene

@@ -30,5 +30,7 @@ inline constexpr Color kVehicleColor{0.85f, 0.12f, 0.10f, 1};
 
 // Daylight frame at width×height; `extraBoxes` adds a grid of small boxes (for load).
 RenderFrame Frame(const Scene& s, int width, int height, int extraBoxes = 0);
+// The panel, a half-filled bar and two lines of text.
+void AddInterface(const Scene& s, std::vector<UiItem>& ui);
 
 }  // namespace parkade::testscene

@@ -51,8 +51,8 @@ TEST_F(NullRendererTest, UnknownOrReleasedIdsAreCountedNotDrawn) {
     frame.items.push_back({again, mat, {}, true});
     UiQuad unknownSprite;
     unknownSprite.texture = TextureId{5};
-    frame.ui.push_back(unknownSprite);
-    frame.ui.push_back(UiQuad{});
+    frame.ui.emplace_back(std::in_place_type<UiQuad>, unknownSprite);
+    frame.ui.emplace_back(std::in_place_type<UiQuad>);
     r.Render(frame);
     EXPECT_EQ(r.LastStats().invalid, 3);
     EXPECT_EQ(r.LastStats().drawn, 1);

@@ -5,13 +5,14 @@
 namespace parkade::gl {
 namespace {
 
-GLuint Compile(GLenum type, const char* source, bool es, std::string& error) {
+GLuint Compile(GLenum type, const char* source, bool es, const std::string& defines,
+               std::string& error) {
     const char* header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                               "precision highp sampler2DShadow;\n"
                             : "#version 330 core\n";
-    const char* parts[] = {header, source};
+    const char* parts[] = {header, defines.c_str(), source};
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 2, parts, nullptr);
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -32,10 +33,11 @@ Program::~Program() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const char* vs, const char* fs, bool es, std::string& error) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, es, error);
+bool Program::Build(const char* vs, const char* fs, bool es, std::string& error,
+                    const std::string& defines) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, es, defines, error);
     if (!v) return false;
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, es, error);
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, es, defines, error);
     if (!f) {
         glDeleteShader(v);
         return false;

@@ -14,7 +14,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // False with the compiler's or linker's log in `error`.
-    bool Build(const char* vertexSource, const char* fragmentSource, bool es, std::string& error);
+    // `defines` goes after the version line (e.g. "#define SHADOW_TAPS 3\n").
+    bool Build(const char* vertexSource, const char* fragmentSource, bool es, std::string& error,
+               const std::string& defines = "");
     unsigned id() const { return id_; }
     // Resolved once after Build(); -1 when the uniform is unused.
     int Uniform(const char* name) const;

@@ -98,7 +98,7 @@ private:
     struct LitUniforms {
         int model, normalMatrix, viewProj, shadowMatrix, shadowNormalBias, uvTransform;
         int mainTex, color, emissive, unlit, receiveShadows;
-        int sunDir, sunColor, shadowMap, shadowTaps, shadowTexel, shadowStrength, shadowFade;
+        int sunDir, sunColor, shadowMap, shadowTexel, shadowStrength, shadowFade;
         int ambientSky, ambientGround, lightCount, lightPos, lightColor, lightSpot;
         int cameraPos, fogMode, fogColor, fogParams;
     };
@@ -119,8 +119,16 @@ private:
     bool es_ = false;
     float maxAnisotropy_ = 1;
     std::string description_;
-    Program lit_, depth_, sky_;
-    LitUniforms lu_{};
+    // The lit program per shadow kernel width (0 = no shadows, 1, 3, 5).
+    struct LitVariant {
+        int taps = 0;
+        Program program;
+        LitUniforms u{};
+    };
+    static constexpr int kTapVariants[4] = {0, 1, 3, 5};
+    LitVariant lits_[4];
+    LitVariant* lit_ = &lits_[0];
+    Program depth_, sky_;
     SkyUniforms su_{};
     int depthModel_ = -1, depthViewProj_ = -1;
     gl::UiPass ui_;
@@ -160,21 +168,26 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     };
     description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
 
-    if (!lit_.Build(gl::kLitVertex, gl::kLitFragment, es_, error) ||
-        !depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) ||
+    for (int i = 0; i < 4; ++i) {
+        LitVariant& v = lits_[i];
+        v.taps = kTapVariants[i];
+        if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error,
+                             "#define SHADOW_TAPS " + std::to_string(v.taps) + "\n"))
+            return false;
+        auto u = [&v](const char* n) { return v.program.Uniform(n); };
+        v.u = {u("uModel"), u("uNormalMatrix"), u("uViewProj"), u("uShadowMatrix"),
+               u("uShadowNormalBias"), u("uUvTransform"), u("uMainTex"), u("uColor"),
+               u("uEmissive"), u("uUnlit"), u("uReceiveShadows"), u("uSunDir"), u("uSunColor"),
+               u("uShadowMap"), u("uShadowTexel"), u("uShadowStrength"), u("uShadowFade"),
+               u("uAmbientSky"), u("uAmbientGround"), u("uLightCount"), u("uLightPos"),
+               u("uLightColor"), u("uLightSpot"), u("uCameraPos"), u("uFogMode"),
+               u("uFogColor"), u("uFogParams")};
+    }
+    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) ||
         !sky_.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error) ||
         !ui_.Init(es_, std::move(fonts), error))
         return false;
     auto u = [](const Program& p, const char* n) { return p.Uniform(n); };
-    lu_ = {u(lit_, "uModel"), u(lit_, "uNormalMatrix"), u(lit_, "uViewProj"),
-           u(lit_, "uShadowMatrix"), u(lit_, "uShadowNormalBias"), u(lit_, "uUvTransform"),
-           u(lit_, "uMainTex"), u(lit_, "uColor"), u(lit_, "uEmissive"), u(lit_, "uUnlit"),
-           u(lit_, "uReceiveShadows"), u(lit_, "uSunDir"), u(lit_, "uSunColor"),
-           u(lit_, "uShadowMap"), u(lit_, "uShadowTaps"), u(lit_, "uShadowTexel"),
-           u(lit_, "uShadowStrength"), u(lit_, "uShadowFade"), u(lit_, "uAmbientSky"),
-           u(lit_, "uAmbientGround"), u(lit_, "uLightCount"), u(lit_, "uLightPos"),
-           u(lit_, "uLightColor"), u(lit_, "uLightSpot"), u(lit_, "uCameraPos"),
-           u(lit_, "uFogMode"), u(lit_, "uFogColor"), u(lit_, "uFogParams")};
     su_ = {u(sky_, "uInvViewProj"), u(sky_, "uSkyMode"), u(sky_, "uZenith"),
            u(sky_, "uHorizon"), u(sky_, "uGround"), u(sky_, "uSkyTex"), u(sky_, "uSunDir"),
            u(sky_, "uSunColor"), u(sky_, "uSunSize"), u(sky_, "uStars"), u(sky_, "uFogColor"),
@@ -376,25 +389,29 @@ void GlRenderer::DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj) {
 void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
                                   const Mat4& shadowMatrix, bool shadows, float texelWorld) {
     const QualityLevel& q = QualityAt(quality_);
-    glUseProgram(lit_.id());
-    glUniformMatrix4fv(lu_.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniformMatrix4fv(lu_.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
-    glUniform1f(lu_.shadowNormalBias, texelWorld * 1.5f);
-    glUniform1i(lu_.mainTex, 0);
-    glUniform1i(lu_.shadowMap, 1);
+    int taps = shadows ? q.shadowFilterTaps : 0;
+    lit_ = &lits_[0];
+    for (LitVariant& v : lits_)
+        if (v.taps == taps) lit_ = &v;
+    const LitUniforms& lu = lit_->u;
+    glUseProgram(lit_->program.id());
+    glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(lu.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
+    glUniform1f(lu.shadowNormalBias, texelWorld * 1.5f);
+    glUniform1i(lu.mainTex, 0);
+    glUniform1i(lu.shadowMap, 1);
     Vec3 toSun = -f.sun.direction.Normalized();
-    glUniform3f(lu_.sunDir, toSun.x, toSun.y, toSun.z);
-    SetColor3(lu_.sunColor, f.sun.color, f.sun.enabled ? f.sun.intensity : 0.0f);
-    glUniform1i(lu_.shadowTaps, shadows ? q.shadowFilterTaps : 0);
-    glUniform1f(lu_.shadowTexel, shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
-    glUniform1f(lu_.shadowStrength, std::clamp(f.sun.shadowStrength, 0.0f, 1.0f));
-    glUniform2f(lu_.shadowFade, f.sun.shadowDistance * 0.8f, f.sun.shadowDistance);
-    SetColor3(lu_.ambientSky, f.ambient.sky, f.ambient.intensity);
-    SetColor3(lu_.ambientGround, f.ambient.ground, f.ambient.intensity);
-    glUniform3f(lu_.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
-    glUniform1i(lu_.fogMode, static_cast<int>(f.fog.mode));
-    SetColor3(lu_.fogColor, f.fog.color);
-    glUniform3f(lu_.fogParams, f.fog.start, f.fog.end, f.fog.density);
+    glUniform3f(lu.sunDir, toSun.x, toSun.y, toSun.z);
+    SetColor3(lu.sunColor, f.sun.color, f.sun.enabled ? f.sun.intensity : 0.0f);
+    glUniform1f(lu.shadowTexel, shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
+    glUniform1f(lu.shadowStrength, std::clamp(f.sun.shadowStrength, 0.0f, 1.0f));
+    glUniform2f(lu.shadowFade, f.sun.shadowDistance * 0.8f, f.sun.shadowDistance);
+    SetColor3(lu.ambientSky, f.ambient.sky, f.ambient.intensity);
+    SetColor3(lu.ambientGround, f.ambient.ground, f.ambient.intensity);
+    glUniform3f(lu.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
+    glUniform1i(lu.fogMode, static_cast<int>(f.fog.mode));
+    SetColor3(lu.fogColor, f.fog.color);
+    glUniform3f(lu.fogParams, f.fog.start, f.fog.end, f.fog.density);
 
     // The nearest lights to the camera win when there are more than the shader takes.
     lights_.clear();
@@ -426,13 +443,14 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
     }
     GLsizei n = static_cast<GLsizei>(lights_.size());
     stats_.localLights = n;
-    glUniform1i(lu_.lightCount, n);
-    glUniform4fv(lu_.lightPos, kMaxLocalLights, pos);
-    glUniform4fv(lu_.lightColor, kMaxLocalLights, col);
-    glUniform4fv(lu_.lightSpot, kMaxLocalLights, spot);
+    glUniform1i(lu.lightCount, n);
+    glUniform4fv(lu.lightPos, kMaxLocalLights, pos);
+    glUniform4fv(lu.lightColor, kMaxLocalLights, col);
+    glUniform4fv(lu.lightSpot, kMaxLocalLights, spot);
 }
 
 void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
+    const LitUniforms& lu = lit_->u;
     uint32_t boundMaterial = 0;
     int cull = -1, front = -1;
     for (const Visible& v : list) {
@@ -442,11 +460,11 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
             const GlTexture* tex = textures_.Find(m.mainTexture.value);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, tex ? tex->name : white_);
-            glUniform4f(lu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            SetColor3(lu_.emissive, m.emissive, m.emissive.a);
-            glUniform1i(lu_.unlit, m.unlit ? 1 : 0);
-            glUniform1i(lu_.receiveShadows, m.receivesShadows && shadowsOn ? 1 : 0);
-            glUniform4f(lu_.uvTransform, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
+            glUniform4f(lu.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            SetColor3(lu.emissive, m.emissive, m.emissive.a);
+            glUniform1i(lu.unlit, m.unlit ? 1 : 0);
+            glUniform1i(lu.receiveShadows, m.receivesShadows && shadowsOn ? 1 : 0);
+            glUniform4f(lu.uvTransform, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
             int wantCull = m.doubleSided ? 0 : 1;
             if (wantCull != cull) {
                 cull = wantCull;
@@ -463,8 +481,8 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
         }
         float normal[9];
         NormalMatrix(*v.world, normal);
-        glUniformMatrix4fv(lu_.model, 1, GL_FALSE, v.world->m);
-        glUniformMatrix3fv(lu_.normalMatrix, 1, GL_FALSE, normal);
+        glUniformMatrix4fv(lu.model, 1, GL_FALSE, v.world->m);
+        glUniformMatrix3fv(lu.normalMatrix, 1, GL_FALSE, normal);
         glBindVertexArray(v.mesh->vao);
         glDrawElements(GL_TRIANGLES, v.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -547,7 +565,7 @@ void GlRenderer::Render(const RenderFrame& f) {
         DrawList(opaque_, shadows);
         if (f.camera.clearToSky) DrawSky(f, viewProj);
         if (!transparent_.empty()) {
-            glUseProgram(lit_.id());
+            glUseProgram(lit_->program.id());
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);

@@ -51,7 +51,6 @@ uniform int uReceiveShadows;
 uniform vec3 uSunDir;           // towards the light
 uniform vec3 uSunColor;         // colour times intensity; black when off
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowTaps;        // kernel width; 0 = no shadows
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform vec2 uShadowFade;       // distance from the camera where shadows fade out: start, end
@@ -68,19 +67,25 @@ uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;        // start, end, density
 
+// SHADOW_TAPS (the PCF kernel width, 0 = no shadows) is defined per program variant, so the
+// kernel loop has constant bounds and unrolls.
 float SunVisibility() {
-    if (uShadowTaps == 0 || uReceiveShadows == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
+    if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadowPos.xyz / vShadowPos.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    int r = uShadowTaps / 2;
+    const int r = SHADOW_TAPS / 2;
     float sum = 0.0;
     for (int y = -r; y <= r; ++y)
         for (int x = -r; x <= r; ++x)
             sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    float lit = sum / float(uShadowTaps * uShadowTaps);
+    float lit = sum / float(SHADOW_TAPS * SHADOW_TAPS);
     float d = distance(vWorldPos, uCameraPos);
     float fade = clamp((d - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
     return mix(mix(1.0, lit, uShadowStrength), 1.0, fade);
+#endif
 }
 
 float FogAmount(float d) {
