@@ -220,6 +220,36 @@ TEST_F(GlWindowTest, NightFrameIsDarkButHeadlightsLightTheGround) {
     EXPECT_GT(litSum, darkSum + darkSum / 5) << "the lights add visible light";
 }
 
+TEST_F(GlWindowTest, SkyTextureRowsRunFromZenithToNadir) {
+    ImageData sky;
+    sky.name = "sky";
+    sky.width = 4;
+    sky.height = 64;
+    sky.rgba.resize(4 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* p = &sky.rgba[(y * 4 + x) * 4];
+            p[0] = 0;
+            p[1] = y < 32 ? 0 : 255;   // lower half green
+            p[2] = y < 32 ? 255 : 0;   // upper half blue
+            p[3] = 255;
+        }
+    RenderFrame f = Frame(scene, w, h);
+    f.ui.clear();
+    f.items.clear();
+    f.fog.mode = FogMode::Off;
+    f.sky.mode = SkyMode::Texture;
+    f.sky.texture = renderer->RegisterTexture(sky);
+    f.sky.sunSize = 0;
+    f.camera.rotation = Quat::Identity();  // level: horizon across the middle
+    ImageData shot = RenderShot(f, "sky-texture");
+    Rgb top = At(shot, w / 2, h - 10), bottom = At(shot, w / 2, 10);
+    EXPECT_GT(top.b, 200);
+    EXPECT_LT(top.g, 60);
+    EXPECT_GT(bottom.g, 200);
+    EXPECT_LT(bottom.b, 60);
+}
+
 TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
     RenderFrame f;
     f.width = w;

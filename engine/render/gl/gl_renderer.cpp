@@ -203,8 +203,13 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenVertexArrays(1, &emptyVao_);
 
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+    // On a software rasteriser (Mesa llvmpipe, as on CI and machines without a GPU) anisotropic
+    // filtering of the ground alone cost more than the rest of a 720p frame, so it stays off.
+    std::string renderer = str(GL_RENDERER);
+    bool software = renderer.find("llvmpipe") != std::string::npos ||
+                    renderer.find("softpipe") != std::string::npos;
+    if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
     return true;
 }

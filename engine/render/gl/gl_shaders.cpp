@@ -173,7 +173,9 @@ void main() {
     vec3 c;
     if (uSkyMode == 1) {
         vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(y, -1.0, 1.0)) / PI);
-        c = texture(uSkyTex, uv).rgb;
+        // Level 0 only: the wrap of the horizon angle would otherwise pick a tiny mip level
+        // along one column and draw a seam.
+        c = textureLod(uSkyTex, uv, 0.0).rgb;
     } else if (y >= 0.0) {
         c = mix(uHorizon, uZenith, pow(y, 0.55));
     } else {
