@@ -55,12 +55,25 @@ void Input::BeginFrame() {
     }
     keyQueue_.clear();
 
-    // Pointers that went up last frame are gone now.
-    std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
+    // Touches that ended last frame are gone now; the mouse stays, hovering where it was.
+    std::erase_if(pointers_, [](const Pointer& p) { return !p.held && p.id != kMousePointerId; });
     for (Pointer& p : pointers_) p.wentDown = p.wentUp = false;
-    for (const PointerEvt& e : pointerQueue_) {
+    // One press and one release per pointer and frame, the press first (a tap may begin and
+    // end within one frame). A pointer's event that would make a second change this frame
+    // waits, with everything after it for that pointer, for the next frame; otherwise a
+    // quick release-and-press would read as a pointer that was never let go.
+    size_t kept = 0;  // events that wait are moved to the front of the queue
+    for (size_t i = 0; i < pointerQueue_.size(); ++i) {
+        const PointerEvt e = pointerQueue_[i];
+        bool waiting = std::any_of(pointerQueue_.begin(), pointerQueue_.begin() + kept,
+                                   [&](const PointerEvt& l) { return l.id == e.id; });
         auto it = std::find_if(pointers_.begin(), pointers_.end(),
                                [&](const Pointer& p) { return p.id == e.id; });
+        if (!waiting && it != pointers_.end() && e.kind == 1 && it->wentUp) waiting = true;
+        if (waiting) {
+            pointerQueue_[kept++] = e;
+            continue;
+        }
         if (it == pointers_.end()) {
             pointers_.push_back(Pointer{e.id, e.pos, false, false, false});
             it = pointers_.end() - 1;
@@ -69,8 +82,7 @@ void Input::BeginFrame() {
         if (e.kind == 1 && !it->held) { it->held = true; it->wentDown = true; }
         if (e.kind == 2 && it->held) { it->held = false; it->wentUp = true; }
     }
-    pointerQueue_.clear();
-    // A mouse that only moves, never pressed, still has a position but is not held.
+    pointerQueue_.resize(kept);
     text_.swap(textQueue_);
     textQueue_.clear();
     GamepadState next = pendingPad_;

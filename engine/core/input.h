@@ -25,7 +25,10 @@ enum class Key : uint8_t {
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
-// One pointer (mouse = id 0, touches = their finger ids + 1) as seen this frame.
+// One pointer (mouse = id 0, touches = their finger ids + 1) as seen this frame. The mouse is
+// listed from its first event on, held or hovering; a touch from its press until the frame
+// after its release.
+inline constexpr int kMousePointerId = 0;
 struct Pointer {
     int id = 0;
     Vec2 position;       // screen pixels, origin bottom-left, y up

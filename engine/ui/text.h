@@ -1,0 +1,48 @@
+#pragma once
+// A text label. Scripts set and read its string; the draw list lays it out with the
+// interface fonts inside the element's rectangle.
+#include <string>
+#include <string_view>
+
+#include "engine/core/type_info.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/graphic.h"
+
+namespace parkade {
+
+enum class TextAnchor : uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+std::vector<EnumName> EnumNames(TextAnchor);
+HAlign HorizontalOf(TextAnchor a);
+VAlign VerticalOf(TextAnchor a);
+
+class Text : public Graphic {
+public:
+    static constexpr std::string_view kTypeName = "Text";
+    static void Reflect(TypeBuilder<Text>& t);
+
+    Text() { raycastTarget = false; }  // labels on buttons should not take the button's hits
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view s) { text_.assign(s); }
+
+    float fontSize = 32;  // reference units (pixels at the reference resolution)
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool bold = false;
+    float lineSpacing = 1;
+
+private:
+    std::string text_;
+};
+
+}  // namespace parkade
