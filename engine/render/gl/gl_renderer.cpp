@@ -183,9 +183,16 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
                u("uLightColor"), u("uLightSpot"), u("uCameraPos"), u("uFogMode"),
                u("uFogColor"), u("uFogParams")};
     }
+    // Bound wherever a material or quad has no texture, so the shaders never branch on it.
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) ||
         !sky_.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error) ||
-        !ui_.Init(es_, std::move(fonts), error))
+        !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
     auto u = [](const Program& p, const char* n) { return p.Uniform(n); };
     su_ = {u(sky_, "uInvViewProj"), u(sky_, "uSkyMode"), u(sky_, "uZenith"),
@@ -195,12 +202,6 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     depthModel_ = depth_.Uniform("uModel");
     depthViewProj_ = depth_.Uniform("uLightViewProj");
 
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    const uint8_t px[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenVertexArrays(1, &emptyVao_);
 
     // On a software rasteriser (Mesa llvmpipe, as on CI and machines without a GPU) anisotropic

@@ -17,22 +17,16 @@ UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
-    if (white_) glDeleteTextures(1, &white_);
 }
 
-bool UiPass::Init(bool es, std::shared_ptr<const FontSet> fonts, std::string& error) {
+bool UiPass::Init(bool es, std::shared_ptr<const FontSet> fonts, unsigned whiteTexture,
+                  std::string& error) {
+    white_ = whiteTexture;
     if (!program_.Build(kUiVertex, kUiFragment, es, error)) return false;
     uScreen_ = program_.Uniform("uScreen");
     uTex_ = program_.Uniform("uTex");
     fonts_ = std::move(fonts);
     atlas_ = std::make_unique<GlyphAtlas>();
-
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    const uint8_t px[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);

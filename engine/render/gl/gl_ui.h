@@ -19,7 +19,9 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    bool Init(bool es, std::shared_ptr<const FontSet> fonts, std::string& error);
+    // `whiteTexture` (1×1, owned by the caller) stands in for plain-colour quads.
+    bool Init(bool es, std::shared_ptr<const FontSet> fonts, unsigned whiteTexture,
+              std::string& error);
     // Draws into the bound framebuffer of `width`×`height` pixels. Counts go to stats.
     void Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures, int width,
               int height, RenderStats& stats);
@@ -49,7 +51,7 @@ private:
 
     Program program_;
     int uScreen_ = -1, uTex_ = -1;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;  // white_ is not ours
     size_t vboCapacity_ = 0, iboQuads_ = 0;
     std::shared_ptr<const FontSet> fonts_;
     std::unique_ptr<GlyphAtlas> atlas_;
