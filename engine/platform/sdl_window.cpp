@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/input_mapping.h"
 
@@ -191,8 +192,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowConfig& config, std::st
     if (config.openGl) {
         // Desktop core 3.3 first; OpenGL ES 3.0 where that is all there is (phones).
         struct Attempt { int profile, major, minor; bool es; };
-        const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
-                                    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+        Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
+                              {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+        if (config.preferGlEs) std::swap(attempts[0], attempts[1]);
         std::string reasons;
         for (const Attempt& a : attempts) {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);

@@ -27,6 +27,7 @@ struct WindowConfig {
     bool highDpi = true;
     bool vsync = true;       // off for measurements
     bool openGl = true;      // false: no GL context (input-only tests on SDL's dummy driver)
+    bool preferGlEs = false; // OpenGL ES 3.0 first: the phone path, checkable on the desktop
     bool emulateTilt = true; // Q/E tilt when the machine has no accelerometer
 };
 

@@ -2,9 +2,8 @@
 
 namespace parkade {
 
-void PlaySound(const Ref<Component>& source) {
-    // No sound-source component exists in the engine yet: nothing to start.
-    (void)source;
+void PlaySound(const Ref<AudioSource>& source) {
+    if (AudioSource* s = source.get()) s->Play();
 }
 
 }  // namespace parkade

@@ -1,13 +1,12 @@
 #pragma once
-// The one place where the game's scripts play a sound source set in the scene. Sources are held
-// as plain component references so that scripts and scenes stay the same when the engine's sound
-// source arrives; until then a play request is accepted and makes no sound.
-#include "engine/core/component.h"
+// The one place where the game's scripts play a sound source set in the scene, so that how a
+// script's sound starts (restart from the beginning, on the source's own voice) is decided once.
 #include "engine/core/handle.h"
+#include "engine/sound/audio_source.h"
 
 namespace parkade {
 
-// Plays `source` once from its start; an empty reference plays nothing.
-void PlaySound(const Ref<Component>& source);
+// Plays `source` from its start; an unset source, or one whose object is off, plays nothing.
+void PlaySound(const Ref<AudioSource>& source);
 
 }  // namespace parkade

@@ -14,7 +14,9 @@ void Dialogue::HideDialogue() {
     Schedule(animationSpeed, &Dialogue::setDefault);
 }
 
-void Dialogue::setDefault() { object().SetActive(false); }
+void Dialogue::setDefault() {
+    object().SetActive(false);
+}
 
 void Dialogue::Reflect(TypeBuilder<Dialogue>& t) {
     t.field("HideTransition", &Dialogue::HideTransition);

@@ -4,7 +4,9 @@
 
 namespace parkade {
 
-void ShowDialogueTransition::Created() { Tweens(*this).MoveLocalY(dialogueBody, 0, aniamtionTime); }
+void ShowDialogueTransition::Created() {
+    Tweens(*this).MoveLocalY(dialogueBody, 0, aniamtionTime);
+}
 
 void ShowDialogueTransition::Reflect(TypeBuilder<ShowDialogueTransition>& t) {
     t.field("dialogueBody", &ShowDialogueTransition::dialogueBody);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/built_scene.h"
 #include "engine/core/runtime.h"
@@ -25,10 +26,11 @@ struct WidgetFixture : ::testing::Test {
         rt.log().AddSink(log);
     }
 
-    // Builds and opens a scene whose content is made by `build`.
+    // Builds and opens a scene whose content is made by `build`; each call opens a new scene.
     Scene& Load(std::function<void(Scene&)> build) {
-        rt.scenes().Add("Fixture", BuiltScene(std::move(build)));
-        EXPECT_TRUE(rt.LoadSceneNow("Fixture"));
+        const std::string name = "Fixture " + std::to_string(++scenes_);
+        rt.scenes().Add(name, BuiltScene(std::move(build)));
+        EXPECT_TRUE(rt.LoadSceneNow(name));
         return *rt.activeScene();
     }
     void Frame(double seconds = kFrame) { rt.RunFrame(seconds); }
@@ -40,6 +42,9 @@ struct WidgetFixture : ::testing::Test {
         for (double t = 0; t + 1e-9 < seconds; t += frame) rt.RunFrame(frame);
     }
     PrefStore& prefs() { return rt.prefs(); }
+
+private:
+    int scenes_ = 0;
 };
 
 }  // namespace parkade

@@ -33,9 +33,12 @@ protected:
         config.highDpi = false;
         config.vsync = false;
         config.resizable = false;
+        // The ES registration of this test checks the phone's shader path on the desktop.
+        config.preferGlEs = std::getenv("PARKADE_TEST_GLES") != nullptr;
         std::string error;
         window = SdlWindow::Create(config, error);
         ASSERT_TRUE(window) << error;
+        ASSERT_EQ(window->GlEs(), config.preferGlEs);
         auto fonts = FontSet::LoadDefault(error);
         ASSERT_TRUE(fonts) << error;
         renderer = CreateGlRenderer(std::move(fonts), error);

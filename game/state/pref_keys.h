@@ -1,0 +1,30 @@
+#pragma once
+// The fixed keys of the preference store: everything that one scene leaves for another, or for
+// the next run. Each key is always read and written with the one type noted here. (Level buttons
+// also store their lock state under their own object's name.)
+#include <string_view>
+
+namespace parkade::pref_keys {
+
+inline constexpr std::string_view kLevel = "Level";                              // int, 1-based
+inline constexpr std::string_view kVehicle = "Vehicle";                          // int, 1-based
+inline constexpr std::string_view kUnlockedLevels = "UnlockedLevels";            // int
+inline constexpr std::string_view kState = "State";                              // string
+inline constexpr std::string_view kControls = "Controls";                        // string
+inline constexpr std::string_view kShowSettingDialogue = "ShowSettingDialogue";  // int
+inline constexpr std::string_view kSound = "Sound";                              // int, 1 on
+inline constexpr std::string_view kQuality = "Quality";                          // int, 1 on
+inline constexpr std::string_view kMode = "Mode";                                // string
+inline constexpr std::string_view kPlayerName = "PlayerName";                    // string
+inline constexpr std::string_view kRateUs = "RateUs";                            // int
+inline constexpr std::string_view kRemoveAds = "RemoveAds";                      // int
+inline constexpr std::string_view kCash = "Cash";                  // int, GameEconomy::Earning
+inline constexpr std::string_view kGold = "Gold";                  // int
+inline constexpr std::string_view kPoints = "Points";              // int
+inline constexpr std::string_view kStar = "Star";                  // int
+inline constexpr std::string_view kLevelEarning = "LevelEarning";  // int
+inline constexpr std::string_view kLevelPoints = "LevelPoints";    // int
+inline constexpr std::string_view kLevelTime = "LevelTime";        // int, whole seconds
+inline constexpr std::string_view kLevelStatus = "LevelStatus";    // string
+
+}  // namespace parkade::pref_keys

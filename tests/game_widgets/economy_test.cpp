@@ -1,0 +1,136 @@
+// The money component: loading, storing on every change, refusals, and its labels.
+#include "engine/ui/text.h"
+#include "game/state/game_economy.h"
+#include "tests/game_widgets/widget_fixture.h"
+
+namespace parkade {
+namespace {
+
+struct EconomyTest : WidgetFixture {
+    GameEconomy* economy = nullptr;
+    Text* labels[6] = {};  // in UpdateUI's order
+
+    // Builds the scene with the first `labelCount` labels assigned and runs its first frame.
+    void Open(int labelCount = 6) {
+        Load([&](Scene& s) {
+            SceneObject& root = s.CreateObject("Economy");
+            economy = &root.AddComponent<GameEconomy>();
+            Ref<Text>* slots[] = {&economy->EarningText,     &economy->GoldText,
+                                  &economy->PointsText,      &economy->StarText,
+                                  &economy->TempEarningText, &economy->TempPointsText};
+            for (int i = 0; i < labelCount; ++i) {
+                labels[i] = &root.AddChild("Label").AddComponent<Text>();
+                labels[i]->SetText("editor text");
+                *slots[i] = labels[i];
+            }
+        });
+        Frame();
+    }
+    std::string Label(int i) const { return labels[i]->text(); }
+};
+
+TEST_F(EconomyTest, FirstRunShowsZeroEverywhere) {
+    Open();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Label(i), "0") << i;
+    EXPECT_EQ(economy->Earning, 0);
+    EXPECT_EQ(economy->TempPoints, 0);
+    EXPECT_TRUE(prefs().All().empty());  // loading writes nothing
+}
+
+TEST_F(EconomyTest, LoadsTheStoredBalancesOnItsFirstFrame) {
+    prefs().SetInt("Cash", 1200);
+    prefs().SetInt("Gold", 7);
+    prefs().SetInt("Points", -3);
+    prefs().SetInt("Star", 2);
+    Open();
+    EXPECT_EQ(Label(0), "1200");
+    EXPECT_EQ(Label(1), "7");
+    EXPECT_EQ(Label(2), "-3");
+    EXPECT_EQ(Label(3), "2");
+    EXPECT_EQ(Label(4), "0");
+}
+
+// Each stored currency with its own key and label: a mix-up of keys or labels shows here.
+struct Currency {
+    const char* key;
+    int label;
+    int32_t GameEconomy::*field;
+    void (GameEconomy::*add)(int32_t);
+    void (GameEconomy::*subtract)(int32_t);
+};
+const Currency kCurrencies[] = {
+    {"Cash", 0, &GameEconomy::Earning, &GameEconomy::AddEarning, &GameEconomy::SubtractEarning},
+    {"Gold", 1, &GameEconomy::Gold, &GameEconomy::AddGold, &GameEconomy::SubtractGold},
+    {"Points", 2, &GameEconomy::Points, &GameEconomy::AddPoints, &GameEconomy::SubtractPoints},
+    {"Star", 3, &GameEconomy::Star, &GameEconomy::AddStar, &GameEconomy::SubtractStar},
+};
+
+TEST_F(EconomyTest, EveryStoredCurrencyIsStoredUnderItsKeyBeforeTheCallReturns) {
+    for (const Currency& c : kCurrencies) prefs().SetInt(c.key, 1200);
+    Open();
+    for (const Currency& c : kCurrencies) {
+        SCOPED_TRACE(c.key);
+        (economy->*c.add)(500);
+        EXPECT_EQ(prefs().GetInt(c.key), 1700);
+        EXPECT_EQ(Label(c.label), "1700");
+        (economy->*c.subtract)(1700);  // all of it
+        EXPECT_EQ(economy->*c.field, 0);
+        EXPECT_EQ(prefs().GetInt(c.key, -1), 0);
+        EXPECT_EQ(Label(c.label), "0");
+    }
+    for (const Currency& c : kCurrencies) EXPECT_EQ(prefs().GetInt(c.key), 0) << c.key;
+}
+
+TEST_F(EconomyTest, SubtractBelowZeroChangesNothingStoresNothingAndLeavesTheLabels) {
+    prefs().SetInt("Cash", 100);
+    Open();
+    labels[0]->SetText("untouched");
+    labels[5]->SetText("untouched too");
+    economy->SubtractEarning(101);
+    EXPECT_EQ(economy->Earning, 100);
+    EXPECT_EQ(prefs().GetInt("Cash"), 100);
+    EXPECT_EQ(Label(0), "untouched");
+    EXPECT_EQ(Label(5), "untouched too");
+    economy->SubtractTempPoints(1);
+    EXPECT_EQ(economy->TempPoints, 0);
+    EXPECT_EQ(Label(0), "untouched");
+}
+
+TEST_F(EconomyTest, NegativeAmountsAreNotBounded) {
+    Open();
+    economy->SubtractGold(-5);  // the difference is 5: accepted
+    EXPECT_EQ(economy->Gold, 5);
+    economy->AddEarning(-30);
+    EXPECT_EQ(economy->Earning, -30);
+    EXPECT_EQ(prefs().GetInt("Cash"), -30);
+    EXPECT_EQ(Label(0), "-30");
+}
+
+TEST_F(EconomyTest, TemporaryCountsChangeTheLabelsButAreNeverStored) {
+    Open();
+    economy->AddTempPoints(1);
+    economy->AddTempEarning(100);
+    economy->SubtractTempEarning(40);
+    EXPECT_EQ(Label(5), "1");
+    EXPECT_EQ(Label(4), "60");
+    EXPECT_TRUE(prefs().All().empty());
+}
+
+TEST_F(EconomyTest, SceneWithOnlyTheCashLabelRefreshesThatOne) {
+    Open(1);
+    economy->AddGold(3);
+    economy->AddEarning(25);
+    EXPECT_EQ(Label(0), "25");
+    EXPECT_EQ(prefs().GetInt("Gold"), 3);
+}
+
+TEST_F(EconomyTest, DirectWritesShowAfterUpdateUI) {
+    Open();
+    economy->TempEarning += 100;
+    economy->UpdateUI();
+    EXPECT_EQ(Label(4), "100");
+    EXPECT_TRUE(prefs().All().empty());
+}
+
+}  // namespace
+}  // namespace parkade
