@@ -424,7 +424,8 @@ bool Runtime::HasCalls(const Component& owner) const {
 void Runtime::RunScheduledCalls() {
     // Due calls run in order of their due time; calls scheduled now wait for a later frame.
     const size_t n = calls_.size();
-    std::vector<size_t> due;
+    std::vector<size_t>& due = dueScratch_;
+    due.clear();
     for (size_t i = 0; i < n; ++i)
         if (!calls_[i].cancelled && calls_[i].owner && calls_[i].due <= time_.time + kWaitEpsilon)
             due.push_back(i);
@@ -434,14 +435,14 @@ void Runtime::RunScheduledCalls() {
                                               : calls_[a].order < calls_[b].order;
     });
     for (size_t i : due) {
-        if (calls_[i].cancelled || !calls_[i].owner) continue;
-        auto fn = calls_[i].fn;  // the call may add calls and move the vector
-        if (calls_[i].interval >= 0) {
-            calls_[i].due += std::max(calls_[i].interval, 1e-6);
+        ScheduledCall& c = calls_[i];
+        if (c.cancelled || !c.owner) continue;
+        if (c.interval >= 0) {
+            c.due += std::max(c.interval, 1e-6);
         } else {
-            calls_[i].cancelled = true;
+            c.cancelled = true;
         }
-        fn();
+        c.fn();
     }
     std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled || !c.owner; });
 }

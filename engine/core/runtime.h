@@ -1,6 +1,7 @@
 #pragma once
 // The runtime: owns the scenes, the clock and the per-frame machinery, and runs one frame in the
 // order that every script relies on (RunFrame).
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -179,7 +180,9 @@ private:
     bool listsDirty_ = false;
     std::vector<Component*> pendingStart_;
 
-    std::vector<ScheduledCall> calls_;
+    // A deque: calls scheduled while a call runs never move the one running.
+    std::deque<ScheduledCall> calls_;
+    std::vector<size_t> dueScratch_;
     uint64_t callOrder_ = 0;
     std::vector<SequenceEntry> sequences_;
     SequenceId nextSequenceId_ = 1;
