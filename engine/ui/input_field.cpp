@@ -181,7 +181,11 @@ void InputField::Created() {
 
 void InputField::Disabled() {
     Selectable::Disabled();
-    DeactivateInputField();
+    // Quietly: this also runs while a scene is torn down, when listeners may be gone.
+    if (!focused_) return;
+    focused_ = false;
+    if (auto* ui = runtime().System<UiSystem>(); ui && ui->focusedField() == this)
+        ui->Focus(nullptr);
 }
 
 }  // namespace parkade

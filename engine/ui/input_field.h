@@ -3,7 +3,8 @@
 // else takes it away, ending the edit); while focused it takes the text typed this frame and
 // the editing keys Backspace, Delete, Left, Right, Home and End; Return or Escape ends the edit.
 // onValueChanged runs with the new text after every change, onEndEdit with the final text when
-// the edit ends. The text shows in textComponent; placeholder shows while the text is empty.
+// the edit ends (switching the field off drops the focus without it). The text shows in
+// textComponent; placeholder shows while the text is empty.
 #include <string>
 #include <string_view>
 
