@@ -218,13 +218,19 @@ FieldValue Checker::ConvertAsset(const json& j, const FieldType& type, const Sou
 
 FieldValue Checker::ConvertStruct(const json& j, const FieldType& type, const Source& src) {
     if (!j.is_object()) Fail(src, "expected an object of fields");
+    for (const auto& [key, value] : j.items()) {
+        if (type.refType->FindField(key)) continue;
+        Descend d(where_, "." + key);
+        Fail(src, "unknown field " + Quoted(key) + " of " + type.refType->name);
+    }
+    // In the record's declared order, as for components.
     FieldStruct out;
     out.reserve(j.size());
-    for (const auto& [key, value] : j.items()) {
-        Descend d(where_, "." + key);
-        const FieldInfo* f = type.refType->FindField(key);
-        if (!f) Fail(src, "unknown field " + Quoted(key) + " of " + type.refType->name);
-        out.emplace_back(key, Convert(value, f->type, src));
+    for (const FieldInfo& f : type.refType->fields) {
+        auto it = j.find(f.name);
+        if (it == j.end()) continue;
+        Descend d(where_, "." + f.name);
+        out.emplace_back(f.name, Convert(*it, f.type, src));
     }
     return out;
 }

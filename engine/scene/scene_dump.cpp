@@ -28,11 +28,18 @@ Json Vec(Vec3 v) { return Json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)}); }
 
 Json RefJson(const std::string& path) { return Json{{"ref", path}}; }
 
-Json ValueJson(const FieldValue& v) {
+// `type` (when known) lets enumerations print by name and records by field.
+Json ValueJson(const FieldValue& v, const FieldType* type) {
     struct Visitor {
+        const FieldType* type;
         Json operator()(std::monostate) const { return nullptr; }
         Json operator()(bool b) const { return b; }
-        Json operator()(int64_t i) const { return i; }
+        Json operator()(int64_t i) const {
+            if (type && type->kind == FieldKind::Enum)
+                for (const EnumName& n : type->enumNames)
+                    if (n.value == i) return std::string(n.name);
+            return i;
+        }
         Json operator()(double d) const { return Tidy(d); }
         Json operator()(const std::string& s) const { return s; }
         Json operator()(Vec2 p) const { return Json::array({Tidy(p.x), Tidy(p.y)}); }
@@ -49,17 +56,22 @@ Json ValueJson(const FieldValue& v) {
             return c ? RefJson(ComponentPath(*c)) : Json(nullptr);
         }
         Json operator()(const FieldArray& a) const {
+            const FieldType* element = type && type->element ? type->element.get() : nullptr;
             Json out = Json::array();
-            for (const FieldValue& x : a) out.push_back(ValueJson(x));
+            for (const FieldValue& x : a) out.push_back(ValueJson(x, element));
             return out;
         }
         Json operator()(const FieldStruct& s) const {
+            const TypeInfo* record = type && type->kind == FieldKind::Struct ? type->refType : nullptr;
             Json out = Json::object();
-            for (const auto& [k, x] : s) out[k] = ValueJson(x);
+            for (const auto& [k, x] : s) {
+                const FieldInfo* f = record ? record->FindField(k) : nullptr;
+                out[k] = ValueJson(x, f ? &f->type : nullptr);
+            }
             return out;
         }
     };
-    return std::visit(Visitor{}, v.v);
+    return std::visit(Visitor{type}, v.v);
 }
 
 Json ObjectJson(const SceneObject& o) {
@@ -78,7 +90,7 @@ Json ObjectJson(const SceneObject& o) {
         cj["enabled"] = c.enabled();
         Json fields = Json::object();
         const void* self = c.type().fromComponent(const_cast<Component*>(&c));
-        for (const FieldInfo& f : c.type().fields) fields[f.name] = ValueJson(f.get(self));
+        for (const FieldInfo& f : c.type().fields) fields[f.name] = ValueJson(f.get(self), &f.type);
         cj["fields"] = std::move(fields);
         comps.push_back(std::move(cj));
     }
@@ -107,15 +119,17 @@ std::string ComponentPath(const Component& component) {
     return path;
 }
 
-std::string DumpObject(const SceneObject& object) { return ObjectJson(object).dump(2); }
+std::string DumpObject(const SceneObject& object, int indent) {
+    return ObjectJson(object).dump(indent);
+}
 
-std::string DumpScene(const Scene& scene) {
+std::string DumpScene(const Scene& scene, int indent) {
     Json j;
     j["scene"] = scene.name();
     Json roots = Json::array();
     for (size_t i = 0; i < scene.rootCount(); ++i) roots.push_back(ObjectJson(*scene.root(i)));
     j["objects"] = std::move(roots);
-    return j.dump(2);
+    return j.dump(indent);
 }
 
 }  // namespace parkade

@@ -10,11 +10,11 @@ class Component;
 class Scene;
 class SceneObject;
 
-// Pretty-printed JSON: {"scene": name, "objects": [{"name", "tag", "active", "position",
-// "rotation" (Euler degrees), "scale", "components": [{"type", "enabled", "fields"}],
-// "children"}]}.
-std::string DumpScene(const Scene& scene);
-std::string DumpObject(const SceneObject& object);
+// JSON: {"scene": name, "objects": [{"name", "tag", "active", "position", "rotation" (Euler
+// degrees), "scale", "components": [{"type", "enabled", "fields"}], "children"}]}. References
+// are {"ref": path}, enumerations their names. One line unless `indent` >= 0.
+std::string DumpScene(const Scene& scene, int indent = -1);
+std::string DumpObject(const SceneObject& object, int indent = -1);
 
 // "Parent/Child/Object" from the scene root.
 std::string ObjectPath(const SceneObject& object);

@@ -252,7 +252,7 @@ void Expander::ApplyOverride(int node, const json& j, const Source& src, bool is
         t_.nodes[node].active = j["active"].get<bool>();
     }
     if (j.contains("transform")) ApplyTransform(node, j["transform"], src);
-    if (j.contains("rect")) MergeComponent(RectOf(node, src), j["rect"], src, path, "rect");
+    if (j.contains("rect")) MergeComponent(RectOf(node, src), j["rect"], src, path, "rect", Keys::AllFields);
     if (!isEntry) return;
     if (j.contains("components")) {
         const json& map = j["components"];
@@ -264,7 +264,7 @@ void Expander::ApplyOverride(int node, const json& j, const Source& src, bool is
             if (it == comps.end())
                 Fail(src, path, "components." + type,
                      "the object has no " + type + " component to override");
-            MergeComponent(*it, fields, src, path, type);
+            MergeComponent(*it, fields, src, path, type, Keys::Override);
         }
     }
     if (j.contains("children")) AddChildren(node, j["children"], src);
@@ -298,14 +298,22 @@ void Expander::ApplyTransform(int node, const json& j, const Source& src) {
 }
 
 void Expander::MergeComponent(NodeComponent& c, const json& fields, const Source& src,
-                              const std::string& path, const std::string& where) {
+                              const std::string& path, const std::string& where, Keys keys) {
     if (!fields.is_object()) Fail(src, path, where, "expected an object of fields");
     for (const auto& [key, value] : fields.items()) {
-        if (key == "type") continue;
-        if (key == "enabled") {
-            if (!value.is_boolean()) Fail(src, path, where + ".enabled", "expected true or false");
-            c.enabled = value.get<bool>();
-            continue;
+        if (keys != Keys::AllFields) {
+            if (key == "type" && keys == Keys::ListEntry) continue;
+            if (key == "enabled") {
+                if (!value.is_boolean())
+                    Fail(src, path, where + ".enabled", "expected true or false");
+                c.enabled = value.get<bool>();
+                continue;
+            }
+            // A nested "fields" object holds fields whose names are taken ("type", "enabled").
+            if (key == "fields") {
+                MergeComponent(c, value, src, path, where + ".fields", Keys::AllFields);
+                continue;
+            }
         }
         auto it = std::find_if(c.fields.begin(), c.fields.end(),
                                [&](const RawField& f) { return f.name == key; });
@@ -327,7 +335,7 @@ void Expander::AddComponents(int node, const json& list, const Source& src) {
         NodeComponent comp;
         comp.typeName = c["type"].get<std::string>();
         comp.source = &src;
-        MergeComponent(comp, c, src, path, comp.typeName);
+        MergeComponent(comp, c, src, path, comp.typeName, Keys::ListEntry);
         t_.nodes[node].components.push_back(std::move(comp));
     }
 }

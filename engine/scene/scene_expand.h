@@ -29,8 +29,11 @@ private:
     void ApplyOverride(int node, const nlohmann::json& j, const Source& src, bool isEntry);
     void ApplyTransform(int node, const nlohmann::json& j, const Source& src);
     NodeComponent& RectOf(int node, const Source& src);
+    // Which keys of a component's JSON are not fields: a list entry's "type", and "enabled" and
+    // a nested "fields" object in list entries and overrides.
+    enum class Keys { ListEntry, Override, AllFields };
     void MergeComponent(NodeComponent& c, const nlohmann::json& fields, const Source& src,
-                        const std::string& path, const std::string& where);
+                        const std::string& path, const std::string& where, Keys keys);
     void AddComponents(int node, const nlohmann::json& list, const Source& src);
     void AddChildren(int node, const nlohmann::json& list, const Source& src);
     void SetId(int node, const nlohmann::json& id, const Source& src);

@@ -52,6 +52,7 @@ TEST_F(AllFields, PlainValuesArriveAsWritten) {
     EXPECT_EQ(probe->count, -7);
     EXPECT_FLOAT_EQ(probe->speed, 2.5f);
     EXPECT_EQ(probe->label, "hello");
+    EXPECT_EQ(probe->type, "special") << "a field named like a reserved key, through \"fields\"";
     EXPECT_EQ(probe->size, Vec2(3, 4));
     EXPECT_EQ(probe->offset, Vec3(1, -2, 0.5f));
     EXPECT_FLOAT_EQ(probe->tint.r, 1.0f);
@@ -110,7 +111,7 @@ TEST_F(AllFields, BoundCallsInvokeTheirOperationWithFixedArguments) {
     EXPECT_EQ(door->scales, (std::vector<float>{0.25f, 0.5f})) << "dynamic passes the event's value";
 }
 
-TEST_F(AllFields, DumpWritesReferencesAsPaths) {
+TEST_F(AllFields, DumpWritesReferencesAsPathsAndEnumerationsByName) {
     auto dump = nlohmann::json::parse(DumpScene(*scene));
     EXPECT_EQ(dump["scene"], "all_fields.json");
     const auto& fields = dump["objects"][1]["components"][0]["fields"];
@@ -122,6 +123,8 @@ TEST_F(AllFields, DumpWritesReferencesAsPaths) {
     EXPECT_EQ(fields["onPress"][0]["method"], "Add");
     EXPECT_EQ(fields["onPress"][0]["args"], nlohmann::json::array({5}));
     EXPECT_EQ(fields["speed"], 2.5);
+    EXPECT_EQ(fields["mode"], "Park") << "enumerations by name";
+    EXPECT_EQ(fields["stats"]["mode"], "Drive");
     EXPECT_EQ(fields["glow"][0], 0.1) << "floats print at float precision";
     EXPECT_EQ(dump["objects"][0]["children"][0]["active"], false);
 }

@@ -56,6 +56,7 @@ TEST_F(Prefabs, OverridesChangeValuesActiveFlagsTagsAndChildren) {
         << "a transform override changes only the keys it names";
     EXPECT_EQ(bulbB->count, 2) << "the street's own override of its lamp";
     EXPECT_EQ(At("Street/LampB")->tag(), "Light");
+    EXPECT_EQ(At("Street")->tag(), "Road") << "\"\" is the instance's root";
     EXPECT_TRUE(At("Street/LampB/Shade"));
     // Values in an override see the ids of the file that wrote them.
     EXPECT_EQ(bulbB->other.get(), At("Street/LampA")) << "\"#a\" of street.json";

@@ -79,6 +79,7 @@ public:
     int count = 0;
     float speed = 0;
     std::string label;
+    std::string type;  // a field whose name a component entry already uses
     Vec2 size;
     Vec3 offset;
     Color tint, glow;
@@ -101,6 +102,7 @@ public:
         t.field("count", &Probe::count);
         t.field("speed", &Probe::speed);
         t.field("label", &Probe::label);
+        t.field("type", &Probe::type);
         t.field("size", &Probe::size);
         t.field("offset", &Probe::offset);
         t.field("tint", &Probe::tint);
