@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "engine/assets/canvas.h"
+#include "engine/assets/noise.h"
+#include "engine/assets/texture_art.h"
+#include "engine/assets/vehicle_layout.h"
+
+namespace parkade::textures {
+namespace {
+
+constexpr int kGround = 256;
+
+uint32_t U(float v) {
+    return static_cast<uint32_t>(v);
+}
+
+// Soft patches of two colours with fine per-texel variation; blades or crystals come from the
+// grain, stretched along y for grass.
+struct Patchy {
+    Color a, b;
+    float grain;
+    uint32_t seed;
+    int stretch;
+    NoiseField patches{4, 4, 4, seed};
+
+    Color operator()(float x, float y) const {
+        float fine = Hash01(U(x), U(y) / static_cast<uint32_t>(stretch), seed + 1) - 0.5f;
+        Color c = Mix(a, b, std::clamp((patches(x / 64, y / 64) - 0.3f) * 2.5f, 0.0f, 1.0f));
+        return Scaled(c, 1 + grain * fine);
+    }
+};
+
+ImageData Grass() {
+    Canvas c(kGround, kGround);
+    c.Shade(Patchy{Rgb(76, 150, 62), Rgb(118, 184, 78), 0.16f, 61, 4});
+    return c.ToImage("grass", true);
+}
+
+ImageData Snow() {
+    Canvas c(kGround, kGround);
+    const Patchy snow{Rgb(204, 218, 236), Rgb(242, 246, 252), 0.04f, 71, 1};
+    c.Shade([&](float x, float y) {
+        // The odd glittering crystal.
+        return Hash01(U(x), U(y), 73) > 0.996f ? Color::White() : snow(x, y);
+    });
+    return c.ToImage("snow", true);
+}
+
+ImageData NightGround() {
+    Canvas c(kGround, kGround);
+    c.Shade(Patchy{Rgb(24, 42, 40), Rgb(42, 66, 58), 0.14f, 81, 4});
+    return c.ToImage("ground_night", true);
+}
+
+}  // namespace
+
+ImageData Ground(Environment e) {
+    switch (e) {
+        case Environment::Snow:
+            return Snow();
+        case Environment::Night:
+            return NightGround();
+        case Environment::Nature:
+            break;
+    }
+    return Grass();
+}
+
+ImageData Paint(int vehicle) {
+    static const Color kColors[] = {Rgb(46, 116, 222), Rgb(44, 150, 88),  Rgb(26, 160, 170),
+                                    Rgb(214, 36, 40),  Rgb(250, 192, 28), Rgb(250, 122, 28)};
+    const int index = std::clamp(vehicle, 1, 6) - 1;
+    const Color base = kColors[index];
+    const uint32_t seed = 100 + static_cast<uint32_t>(index);
+    constexpr int kSize = 128;
+    Canvas c(kSize, kSize);
+    const NoiseField clouds(4, 4, 3, seed);
+    c.Shade([&](float x, float y) {
+        if (x < kUnpaintedPatch && y < kUnpaintedPatch) return Color::White();
+        // A gentle cloudiness and metallic flakes: enough to look like paint up close.
+        float cloud = clouds(x / 32, y / 32) - 0.5f;
+        float flake = Hash01(U(x), U(y), seed + 7) - 0.5f;
+        return Scaled(base, 1 + 0.1f * cloud + 0.06f * flake);
+    });
+    return c.ToImage("paint_" + std::to_string(index + 1), false);
+}
+
+}  // namespace parkade::textures

@@ -1,0 +1,54 @@
+#include "engine/assets/primitive_meshes.h"
+#include "engine/assets/prop_meshes.h"
+#include "engine/assets/recipes.h"
+#include "engine/assets/vehicle_meshes.h"
+
+namespace parkade {
+namespace {
+
+constexpr Recipe<MeshData> kMeshes[] = {
+    {"box", BuildBox},
+    {"cylinder", BuildCylinder},
+    {"cone", BuildCone},
+    {"ramp", BuildRamp},
+    {"plane", BuildPlane},
+    // An 8 m wide road piece, 40 m long, its texture repeating every 8 m.
+    {"road_straight", [] { return BuildTiledPlane("road_straight", 8, 40, 8, false); }},
+    // A 200 m square of ground, its texture repeating every 8 m both ways.
+    {"ground", [] { return BuildTiledPlane("ground", 200, 200, 8, true); }},
+    {"wheel", BuildWheel},
+    {"car_compact", BuildCompactCar},
+    {"car_suv", BuildSuv},
+    {"car_pickup", BuildPickup},
+    {"car_sports", BuildSportsCar},
+    {"bus", BuildBus},
+    {"forklift", BuildForklift},
+    {"forklift_fork", BuildForkliftFork},
+    {"traffic_cone", BuildTrafficCone},
+    {"barrier_post", BuildBarrierPost},
+    {"barrier_arm", BuildBarrierArm},
+    {"lamp_post", BuildLampPost},
+    {"finish_arch", BuildFinishArch},
+    {"boost_arrow", BuildBoostArrow},
+    {"arrow_marker", BuildArrowMarker},
+    // Bay outlines: a 1 m unit to scale, and two ready-made sizes with 15 cm lines.
+    {"bay_outline", [] { return BuildBayOutline("bay_outline", 1, 1, 0.05f); }},
+    {"bay_outline_car", [] { return BuildBayOutline("bay_outline_car", 3, 6, 0.15f); }},
+    {"bay_outline_large", [] { return BuildBayOutline("bay_outline_large", 4, 13, 0.15f); }},
+    {"coin", BuildCoin},
+    {"fuel_can", BuildFuelCan},
+    {"repair_kit", BuildRepairKit},
+    {"building_small", BuildBuildingSmall},
+    {"building_tall", BuildBuildingTall},
+    {"building_wide", BuildBuildingWide},
+    {"tree", BuildTree},
+    {"water", BuildWater},
+};
+
+}  // namespace
+
+std::span<const Recipe<MeshData>> MeshRecipes() {
+    return kMeshes;
+}
+
+}  // namespace parkade

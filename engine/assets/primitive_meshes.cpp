@@ -1,0 +1,78 @@
+#include "engine/assets/primitive_meshes.h"
+
+#include "engine/assets/mesh_builder.h"
+#include "engine/assets/vehicle_layout.h"
+
+namespace parkade {
+
+MeshData BuildBox() {
+    MeshBuilder b("box");
+    b.Box({0, 0.5f, 0}, {1, 1, 1});
+    return std::move(b).Build();
+}
+
+MeshData BuildCylinder() {
+    MeshBuilder b("cylinder");
+    b.Cylinder({0, 0, 0}, 0.5f, 1, 16);
+    return std::move(b).Build();
+}
+
+MeshData BuildCone() {
+    MeshBuilder b("cone");
+    b.Cone({0, 0, 0}, 0.5f, 1, 16);
+    return std::move(b).Build();
+}
+
+MeshData BuildRamp() {
+    MeshBuilder b("ramp");
+    // A box whose top back edge is folded down onto the bottom one; the builder drops the
+    // collapsed faces.
+    b.Hexahedron({Vec3{-0.5f, 0, -0.5f}, Vec3{0.5f, 0, -0.5f}, Vec3{0.5f, 0, 0.5f},
+                  Vec3{-0.5f, 0, 0.5f}, Vec3{-0.5f, 0, -0.5f}, Vec3{0.5f, 0, -0.5f},
+                  Vec3{0.5f, 1, 0.5f}, Vec3{-0.5f, 1, 0.5f}});
+    return std::move(b).Build();
+}
+
+MeshData BuildPlane() {
+    return BuildTiledPlane("plane", 1, 1, 1, true);
+}
+
+MeshData BuildTiledPlane(std::string name, float width, float length, float metresPerRepeat,
+                         bool tileAcross) {
+    MeshBuilder b(std::move(name));
+    float hx = width * 0.5f, hz = length * 0.5f;
+    float u = tileAcross ? width / metresPerRepeat : 1.0f, v = length / metresPerRepeat;
+    b.Quad({-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {0, 0}, {0, v}, {u, v}, {u, 0});
+    return std::move(b).Build();
+}
+
+MeshData BuildWheel() {
+    MeshBuilder b("wheel");
+    const float r = kWheelMeshRadius, h = kWheelMeshWidth * 0.5f;
+    const float rim = r * 0.68f;
+    const int segments = 18;
+    // Built around y, then laid on its side so the axle runs along x.
+    const Mat4 onSide = Mat4::Rotation(Quat::AngleAxis(90, Vec3::Forward()));
+    b.SetTransform(onSide);
+    b.SetColor(Rgb(34, 34, 38));
+    const Vec2 tyre[] = {{rim, -h},     {r * 0.9f, -h}, {r, -h * 0.68f}, {r, h * 0.68f},
+                         {r * 0.9f, h}, {rim, h},       {rim, -h}};
+    b.Lathe(tyre, segments, false);
+    b.SetColor(Rgb(182, 186, 194));
+    const Vec2 disc[] = {{rim, -h * 0.8f}, {rim, h * 0.8f}};
+    b.Lathe(disc, segments);
+    b.SetColor(Rgb(70, 72, 78));
+    const Vec2 hub[] = {{r * 0.18f, -h * 0.92f}, {r * 0.18f, h * 0.92f}};
+    b.Lathe(hub, 8);
+    // Five dark slots on each face, so a turning wheel reads as turning.
+    for (int i = 0; i < 5; ++i) {
+        Mat4 spin =
+            onSide * Mat4::Rotation(Quat::AngleAxis(72.0f * static_cast<float>(i), Vec3::Up()));
+        b.SetTransform(spin);
+        for (float y : {-h * 0.8f, h * 0.8f})
+            b.Box({0, y, r * 0.44f}, {r * 0.16f, 0.02f, r * 0.26f});
+    }
+    return std::move(b).Build();
+}
+
+}  // namespace parkade

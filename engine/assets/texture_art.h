@@ -1,0 +1,20 @@
+#pragma once
+// The generated textures, each a repeating power-of-two RGBA image; the bay marking and the
+// paints, laid once over a bay or a vehicle body, clamp instead. Roads run along v: u spans the
+// road's width once, v repeats along its length. Skies are latitude-longitude maps: u is the
+// compass direction (wrapping), the top row looks straight up, the middle row at the horizon, the
+// bottom row straight down.
+#include "engine/assets/asset_data.h"
+
+namespace parkade::textures {
+
+enum class Environment { Nature, Snow, Night };
+
+ImageData Road(Environment e);
+ImageData Ground(Environment e);
+ImageData Sky(Environment e);
+ImageData BayMarking();
+// Paint for vehicle number 1..6 (how bodies map it: vehicle_layout.h).
+ImageData Paint(int vehicle);
+
+}  // namespace parkade::textures

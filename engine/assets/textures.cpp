@@ -1,0 +1,34 @@
+#include "engine/assets/recipes.h"
+#include "engine/assets/texture_art.h"
+
+namespace parkade {
+namespace {
+
+using textures::Environment;
+
+constexpr Recipe<ImageData> kTextures[] = {
+    {"road_nature", [] { return textures::Road(Environment::Nature); }},
+    {"road_snow", [] { return textures::Road(Environment::Snow); }},
+    {"road_night", [] { return textures::Road(Environment::Night); }},
+    {"grass", [] { return textures::Ground(Environment::Nature); }},
+    {"snow", [] { return textures::Ground(Environment::Snow); }},
+    {"ground_night", [] { return textures::Ground(Environment::Night); }},
+    {"sky_nature", [] { return textures::Sky(Environment::Nature); }},
+    {"sky_snow", [] { return textures::Sky(Environment::Snow); }},
+    {"sky_night", [] { return textures::Sky(Environment::Night); }},
+    {"bay_marking", textures::BayMarking},
+    {"paint_1", [] { return textures::Paint(1); }},
+    {"paint_2", [] { return textures::Paint(2); }},
+    {"paint_3", [] { return textures::Paint(3); }},
+    {"paint_4", [] { return textures::Paint(4); }},
+    {"paint_5", [] { return textures::Paint(5); }},
+    {"paint_6", [] { return textures::Paint(6); }},
+};
+
+}  // namespace
+
+std::span<const Recipe<ImageData>> TextureRecipes() {
+    return kTextures;
+}
+
+}  // namespace parkade
