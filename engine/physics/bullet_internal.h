@@ -1,0 +1,222 @@
+#pragma once
+// The Bullet side of a physics world. Internal to engine/physics: only this module's .cpp files
+// include it, so no header that scripts see carries a Bullet type.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/math/quat.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_vehicle.h"
+#include "engine/physics/rigid_body.h"
+
+namespace parkade::physics_detail {
+
+// Queries (rays, sweeps, wheel rays) travel in a group of their own that every object accepts;
+// their mask picks the groups they see.
+inline constexpr int kQueryGroup = 1 << 8;
+
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+Pose WorldPose(const SceneObject& o);
+btTransform ToBt(const Pose& p);
+Pose FromBt(const btTransform& t);
+// Changes whenever the object or any of its parents was moved or re-parented.
+uint64_t ChainStamp(const SceneObject& o);
+Vec3 LossyScale(const SceneObject& o);
+// A collider's shape frame in the world: its object's pose moved by its centre offset.
+btTransform ColliderTransform(const Collider& c);
+
+// A Bullet shape and the triangle store a mesh shape points into.
+struct OwnedShape {
+    std::unique_ptr<btTriangleMesh> mesh;  // declared first: the shape goes before its triangles
+    std::unique_ptr<btCollisionShape> shape;
+    explicit operator bool() const { return shape != nullptr; }
+};
+// Null shape (with `error` set) when the spec cannot be built.
+OwnedShape MakeShape(const ShapeSpec& spec, Vec3 scale, const char*& error);
+
+struct BodyRec;
+
+// What a collision object's user pointer leads to.
+enum class RecKind : int { Body = 1, Collider = 2 };
+
+// A collider with a collision object of its own: static scenery or a trigger.
+struct ColliderRec {
+    Collider* owner = nullptr;
+    BodyRec* body = nullptr;  // a trigger riding on this body
+    OwnedShape shape;
+    std::unique_ptr<btCollisionObject> object;
+    uint64_t stamp = 0;
+};
+
+// One collider's part of a body's shape.
+struct BodyChild {
+    Collider* collider = nullptr;
+    OwnedShape shape;
+    btTransform local;  // in the body's frame, whose origin is the centre of mass
+};
+
+struct BodyRec {
+    RigidBody* owner = nullptr;
+    uint32_t serial = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<BodyChild> children;     // shape parts, rebuilt from `colliders`
+    std::vector<Collider*> colliders;    // solid colliders placed on this body
+    std::vector<ColliderRec*> triggers;  // triggers riding on it
+    Vec3 com;                            // centre of mass used by the current shape
+    bool inWorld = false;
+    bool dirty = true;
+    uint64_t stamp = 0;
+    Pose prev, cur;  // object poses after the last two steps, for drawing between them
+    btVector3 preStepVelocity{0, 0, 0};
+    Collider* ChildCollider(int index) const;
+};
+
+// Wheel rays: the closest solid hit, never the chassis itself nor a trigger.
+class WheelRaycaster final : public btVehicleRaycaster {
+public:
+    WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis)
+        : world_(world), chassis_(chassis) {}
+    void* castRay(const btVector3& from, const btVector3& to,
+                  btVehicleRaycasterResult& result) override;
+
+private:
+    btCollisionWorld& world_;
+    const btCollisionObject& chassis_;
+};
+
+struct VehicleRec {
+    RaycastVehicle* owner = nullptr;
+    std::unique_ptr<WheelRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+    BodyRec* boundTo = nullptr;
+    Vec3 boundCom;
+    bool simulating = false;
+};
+
+struct Overlap {
+    uint32_t triggerSerial, otherSerial;
+    Collider* trigger;
+    Collider* other;
+    bool operator<(const Overlap& o) const {
+        return triggerSerial != o.triggerSerial ? triggerSerial < o.triggerSerial
+                                                : otherSerial < o.otherSerial;
+    }
+};
+
+// One side of a solid contact: a body, or a static collider.
+struct ContactSide {
+    uint32_t serial = 0;
+    BodyRec* body = nullptr;
+    Collider* collider = nullptr;  // the collider that touched (a body's part, or the static one)
+};
+struct ContactPair {
+    uint64_t key;  // the two sides' serials, smaller first
+    ContactSide a, b;
+    Vec3 point, normal;  // normal points from b to a
+    float relativeSpeed;
+};
+
+struct Delivery {
+    enum class Kind : uint8_t { TriggerEnter, TriggerExit, Collision };
+    Kind kind;
+    Ref<SceneObject> target;
+    Ref<Collider> other;  // triggers
+    Collision contact;    // collisions
+};
+
+struct WorldImpl {
+    WorldImpl(PhysicsWorld& self, Scene& scene);
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+    static WorldImpl& Of(PhysicsWorld& w) { return *w.impl_; }
+
+    // Components joining and leaving (world_placement.cpp).
+    void AddBody(RigidBody& rb);
+    void RemoveBody(RigidBody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void ColliderChanged(Collider& c);
+    void Flush();  // places what is pending and rebuilds changed bodies
+    static BodyRec* FindBody(const WorldImpl& w, const Collider& c);
+    static void MarkPending(WorldImpl& w, Collider& c);
+    static void Unplace(WorldImpl& w, Collider& c);
+    static void Place(WorldImpl& w, Collider& c);
+    static void Rebuild(WorldImpl& w, BodyRec& b);
+    void ApplyBodySettings(BodyRec& b);
+
+    // The step (physics_world.cpp).
+    void Step(double dt);
+    void SyncBeforeStep();
+    void SyncAfterStep();
+    void FollowObject(ColliderRec& r);  // moves a collider's own object after its scene object
+
+    // Vehicles (raycast_vehicle.cpp).
+    void AddVehicle(RaycastVehicle& v);
+    void RemoveVehicle(RaycastVehicle& v);
+    void BindVehicles();
+    void PushVehicleCommands(double dt);
+    void ReadVehicleStates();
+    void Unbind(VehicleRec& v);
+
+    // Contacts (world_contacts.cpp).
+    void FindOverlaps();
+    void FindContacts();
+    void EndOverlaps(const Collider& c, bool onlyAsOther);
+    void DropContacts(uint32_t serial);
+    void QueueTrigger(Delivery::Kind kind, Collider& trigger, Collider& other);
+    void Deliver();
+    ContactSide SideOf(const btCollisionObject& o, int childIndex) const;
+
+    PhysicsWorld& self;
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btEmptyShape emptyShape;
+
+    std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::vector<std::unique_ptr<ColliderRec>> colliderRecs;
+    std::vector<Collider*> colliders;  // every registered collider
+    std::vector<Collider*> pending;
+    std::vector<std::unique_ptr<VehicleRec>> vehicles;
+    std::vector<Overlap> overlaps;  // sorted
+    std::vector<Overlap> scratchOverlaps;
+    std::vector<ContactPair> contacts;  // sorted by key
+    std::vector<ContactPair> scratchContacts;
+    std::vector<Delivery> queue;
+    bool delivering = false;
+    bool anyPending = false;
+    uint32_t nextSerial = 1;
+    uint64_t steps = 0;
+    double steppedThisFrame = 0;
+    double accumulator = 0;
+    float alpha = 0;
+};
+
+}  // namespace parkade::physics_detail
