@@ -103,7 +103,7 @@ TEST_F(GlWindowTest, DaylightFrameHasSkyGroundVehiclePanelAndText) {
     // The vehicle in the middle: red.
     int red = 0;
     for (int y = h * 7 / 20; y < h * 3 / 5; ++y)
-        for (int x = w * 7 / 20; x < w * 13 / 20; ++x) {
+        for (int x = w * 7 / 20; x < w * 4 / 5; ++x) {
             Rgb c = At(shot, x, y);
             red += c.r > c.g + 80 && c.r > c.b + 80;
         }

@@ -117,11 +117,13 @@ RenderFrame Frame(const Scene& s, int width, int height, int extraBoxes) {
     f.sky.horizon = {0.74f, 0.84f, 0.94f, 1};
 
     f.items.push_back({s.groundMesh, s.ground, Mat4::Identity(), false});
-    // The "vehicle": a body and a cabin.
-    f.items.push_back({s.box, s.vehicle, Mat4::TRS({1.2f, 0.3f, 0}, Quat::Euler(0, 20, 0), {1.8f, 0.7f, 4}), true});
-    f.items.push_back({s.box, s.glass, Mat4::TRS({1.13f, 1.0f, -0.19f}, Quat::Euler(0, 20, 0), {1.5f, 0.6f, 2}), true});
+    // The "vehicle": a body and a glass cabin.
+    Vec3 base{2.2f, 0, 1.0f};
+    Quat heading = Quat::Euler(0, 20, 0);
+    f.items.push_back({s.box, s.vehicle, Mat4::TRS(base + Vec3{0, 0.3f, 0}, heading, {1.8f, 0.7f, 4}), true});
+    f.items.push_back({s.box, s.glass, Mat4::TRS(base + heading.Rotate({0, 1.0f, -0.2f}), heading, {1.5f, 0.6f, 2}), true});
     // A marker to the camera's right (+x): checks the image is not mirrored.
-    f.items.push_back({s.box, s.marker, Mat4::TRS({5, 0, 2}, Quat::Identity(), {1, 2.5f, 1}), true});
+    f.items.push_back({s.box, s.marker, Mat4::TRS({6, 0, 6}, Quat::Identity(), {1, 2.5f, 1}), true});
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(extraBoxes))));
     for (int i = 0; i < extraBoxes; ++i) {
         float x = (static_cast<float>(i % side) - side / 2.0f) * 4.0f;

@@ -34,11 +34,21 @@ void SetColor3(int loc, Color c, float scale = 1) {
     glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
 }
 
-// Upper 3×3 of the inverse transpose: normals stay perpendicular under non-uniform scale.
-void NormalMatrix(const Mat4& world, float out[9]) {
-    Mat4 n = world.Inverse().Transposed();
+// The inverse transpose of the upper 3×3, up to a positive factor (the shader normalises): its
+// cofactor matrix, sign-corrected for mirrored transforms. Normals stay perpendicular under
+// non-uniform scale, without a full 4×4 inverse per draw.
+void NormalMatrix(const Mat4& w, float out[9]) {
+    auto a = [&w](int r, int c) { return w.at(r, c); };
+    float cof[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cof[r][c] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
+        }
+    float det = a(0, 0) * cof[0][0] + a(0, 1) * cof[0][1] + a(0, 2) * cof[0][2];
+    float sign = det < 0 ? -1.0f : 1.0f;
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = cof[r][c] * sign;
 }
 
 // The sun's view and projection, fitted around a sphere that holds the camera's view out to the
