@@ -104,6 +104,9 @@ private:
                 break;
             case Phase::Create:
                 if (!scene_) {
+                    // Every value is converted by now: the parsed files can go before the
+                    // objects come, which keeps the load's peak memory down.
+                    t_.documents.clear();
                     scene_ = std::make_unique<Scene>(runtime_, name_);
                     objects_.assign(t_.nodes.size(), nullptr);
                 }

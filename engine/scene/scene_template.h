@@ -72,7 +72,8 @@ struct SceneTemplate {
     std::vector<Node> nodes;
     std::vector<RefTarget> refs;
     std::vector<std::pair<AssetKind, std::string>> assets;  // distinct, in first-use order
-    // Owners of what RawField and Node point into.
+    // Owners of what RawField and Node point into. The documents are freed once every value is
+    // converted; RawField::value is not read after that.
     std::vector<std::unique_ptr<nlohmann::json>> documents;
     std::vector<std::unique_ptr<Source>> sources;
     std::vector<std::unique_ptr<IdTable>> idTables;
