@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/canvas.h"
 #include "engine/assets/noise.h"
@@ -53,6 +54,19 @@ ImageData NightGround() {
 }
 
 }  // namespace
+
+ImageData Water() {
+    // Contour lines of smooth noise read as the bright crests of small waves.
+    Canvas c(128, 128);
+    const NoiseField swell(4, 4, 3, 91);
+    c.Shade([&](float x, float y) {
+        float n = swell(x / 32, y / 32) * 6;
+        float crest = 1 - std::fabs(2 * (n - static_cast<float>(static_cast<int>(n))) - 1);
+        crest = crest * crest * crest * crest;
+        return Mix(Rgb(196, 222, 244), Color::White(), 0.8f * crest);
+    });
+    return c.ToImage("water", true);
+}
 
 ImageData Ground(Environment e) {
     switch (e) {

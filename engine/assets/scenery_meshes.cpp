@@ -97,7 +97,7 @@ MeshData BuildWater() {
     // A 10 x 10 grid of 1 m cells whose corners rise and fall a few centimetres, so flat shading
     // catches the light on each facet. Edge heights repeat, so tiles laid side by side meet.
     MeshBuilder b("water");
-    b.SetColor(Color{0.2f, 0.5f, 0.78f, 0.85f});
+    b.SetColor(Rgb(150, 200, 236));  // light, so a water material's colour and texture show
     const int n = 10;
     auto height = [](int i, int j) {
         return 0.04f *

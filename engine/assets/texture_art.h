@@ -14,6 +14,8 @@ ImageData Road(Environment e);
 ImageData Ground(Environment e);
 ImageData Sky(Environment e);
 ImageData BayMarking();
+// Pale ripples for water; the material's colour gives it its blue.
+ImageData Water();
 // Paint for vehicle number 1..6 (how bodies map it: vehicle_layout.h).
 ImageData Paint(int vehicle);
 

@@ -17,6 +17,7 @@ constexpr Recipe<ImageData> kTextures[] = {
     {"sky_snow", [] { return textures::Sky(Environment::Snow); }},
     {"sky_night", [] { return textures::Sky(Environment::Night); }},
     {"bay_marking", textures::BayMarking},
+    {"water", textures::Water},
     {"paint_1", [] { return textures::Paint(1); }},
     {"paint_2", [] { return textures::Paint(2); }},
     {"paint_3", [] { return textures::Paint(3); }},

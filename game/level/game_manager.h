@@ -78,11 +78,9 @@ private:
     void SetCameraEnabled(bool on);
     void ShowDialogueOf(const Ref<SceneObject>& window);
     void ShowLoading();
+    void LoadOrStay(std::string_view scene);
 
     bool UpdatePause = false;  // the level has ended: the per-frame step does nothing more
 };
-
-// Adds GameManager, GameLevel and the vehicle and scenery behaviours to TypeRegistry::Global().
-void RegisterLevelComponents();
 
 }  // namespace parkade

@@ -16,10 +16,10 @@ const char* const kMeshes[] = {
     "forklift_fork", "traffic_cone", "barrier_arm",    "barrier_post",  "coin",          "fuel_can",
     "repair_kit",    "boost_arrow",  "building_small", "building_tall", "building_wide", "tree",
     "lamp_post",     "bay_outline",  "finish_arch",    "water",         "arrow_marker"};
-const char* const kTextures[] = {"road_nature", "road_snow",    "road_night",  "grass",
-                                 "snow",        "ground_night", "bay_marking", "paint_1",
-                                 "paint_2",     "paint_3",      "paint_4",     "paint_5",
-                                 "paint_6",     "sky_nature",   "sky_snow",    "sky_night"};
+const char* const kTextures[] = {
+    "road_nature", "road_snow",  "road_night", "grass",     "snow",    "ground_night",
+    "bay_marking", "paint_1",    "paint_2",    "paint_3",   "paint_4", "paint_5",
+    "paint_6",     "sky_nature", "sky_snow",   "sky_night", "water"};
 const char* const kSprites[] = {
     "panel",       "button",       "circle",    "lock",        "star",
     "star_empty",  "pause",        "play",      "arrow_left",  "arrow_right",
