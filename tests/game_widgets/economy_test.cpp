@@ -51,18 +51,28 @@ TEST_F(EconomyTest, LoadsTheStoredBalancesOnItsFirstFrame) {
 }
 
 // Each stored currency with its own key and label: a mix-up of keys or labels shows here.
+// (Plain functions rather than member pointers: g++'s alignment check misreports calls through
+// member-function pointers.)
 struct Currency {
     const char* key;
     int label;
-    int32_t GameEconomy::*field;
-    void (GameEconomy::*add)(int32_t);
-    void (GameEconomy::*subtract)(int32_t);
+    int32_t (*value)(const GameEconomy&);
+    void (*add)(GameEconomy&, int32_t);
+    void (*subtract)(GameEconomy&, int32_t);
 };
 const Currency kCurrencies[] = {
-    {"Cash", 0, &GameEconomy::Earning, &GameEconomy::AddEarning, &GameEconomy::SubtractEarning},
-    {"Gold", 1, &GameEconomy::Gold, &GameEconomy::AddGold, &GameEconomy::SubtractGold},
-    {"Points", 2, &GameEconomy::Points, &GameEconomy::AddPoints, &GameEconomy::SubtractPoints},
-    {"Star", 3, &GameEconomy::Star, &GameEconomy::AddStar, &GameEconomy::SubtractStar},
+    {"Cash", 0, [](const GameEconomy& e) { return e.Earning; },
+     [](GameEconomy& e, int32_t v) { e.AddEarning(v); },
+     [](GameEconomy& e, int32_t v) { e.SubtractEarning(v); }},
+    {"Gold", 1, [](const GameEconomy& e) { return e.Gold; },
+     [](GameEconomy& e, int32_t v) { e.AddGold(v); },
+     [](GameEconomy& e, int32_t v) { e.SubtractGold(v); }},
+    {"Points", 2, [](const GameEconomy& e) { return e.Points; },
+     [](GameEconomy& e, int32_t v) { e.AddPoints(v); },
+     [](GameEconomy& e, int32_t v) { e.SubtractPoints(v); }},
+    {"Star", 3, [](const GameEconomy& e) { return e.Star; },
+     [](GameEconomy& e, int32_t v) { e.AddStar(v); },
+     [](GameEconomy& e, int32_t v) { e.SubtractStar(v); }},
 };
 
 TEST_F(EconomyTest, EveryStoredCurrencyIsStoredUnderItsKeyBeforeTheCallReturns) {
@@ -70,11 +80,11 @@ TEST_F(EconomyTest, EveryStoredCurrencyIsStoredUnderItsKeyBeforeTheCallReturns) 
     Open();
     for (const Currency& c : kCurrencies) {
         SCOPED_TRACE(c.key);
-        (economy->*c.add)(500);
+        c.add(*economy, 500);
         EXPECT_EQ(prefs().GetInt(c.key), 1700);
         EXPECT_EQ(Label(c.label), "1700");
-        (economy->*c.subtract)(1700);  // all of it
-        EXPECT_EQ(economy->*c.field, 0);
+        c.subtract(*economy, 1700);  // all of it
+        EXPECT_EQ(c.value(*economy), 0);
         EXPECT_EQ(prefs().GetInt(c.key, -1), 0);
         EXPECT_EQ(Label(c.label), "0");
     }

@@ -35,25 +35,29 @@ TEST_F(PointBarTest, StartsWithEverySegmentOff) {
 }
 
 TEST_F(PointBarTest, SequenceOfSettingsLightsTheExpectedSegments) {
+    // Plain functions: g++'s alignment check misreports calls through member-function pointers.
+    constexpr auto kSet = [](PointBar& b, int32_t v) { b.setBarValue(v); };
+    constexpr auto kAdd = [](PointBar& b, int32_t v) { b.addBars(v); };
+    constexpr auto kSubtract = [](PointBar& b, int32_t v) { b.subtractBars(v); };
     struct Step {
         const char* what;
-        void (PointBar::*op)(int32_t);
+        void (*op)(PointBar&, int32_t);
         int32_t arg;
         const char* lit;
         int32_t value, empty;
     };
     const Step steps[] = {
-        {"setBarValue(3)", &PointBar::setBarValue, 3, "1110000000", 3, 7},
-        {"addBars(2)", &PointBar::addBars, 2, "1111100000", 5, 5},
-        {"subtractBars(6)", &PointBar::subtractBars, 6, "1111100000", 5, 5},
-        {"subtractBars(4)", &PointBar::subtractBars, 4, "1000000000", 1, 9},
-        {"setBarValue(10)", &PointBar::setBarValue, 10, "1000000000", 10, 9},
-        {"setBarValue(0)", &PointBar::setBarValue, 0, "1000000000", 0, 9},
-        {"setBarValue(9)", &PointBar::setBarValue, 9, "1111111110", 9, 1},
+        {"setBarValue(3)", kSet, 3, "1110000000", 3, 7},
+        {"addBars(2)", kAdd, 2, "1111100000", 5, 5},
+        {"subtractBars(6)", kSubtract, 6, "1111100000", 5, 5},
+        {"subtractBars(4)", kSubtract, 4, "1000000000", 1, 9},
+        {"setBarValue(10)", kSet, 10, "1000000000", 10, 9},
+        {"setBarValue(0)", kSet, 0, "1000000000", 0, 9},
+        {"setBarValue(9)", kSet, 9, "1111111110", 9, 1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        (bar->*s.op)(s.arg);
+        s.op(*bar, s.arg);
         EXPECT_EQ(Lit(), s.lit);
         EXPECT_EQ(bar->Value, s.value);
         EXPECT_EQ(bar->EmptyValue, s.empty);
