@@ -11,6 +11,10 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
     Color& d = At(x, y);
     float sa = c.a * coverage;
     if (sa <= 0) return;
+    if (sa >= 1) {
+        d = c;
+        return;
+    }
     float a = sa + d.a * (1 - sa);
     if (d.a <= 0) {
         d = {c.r, c.g, c.b, a};

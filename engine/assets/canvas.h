@@ -3,6 +3,7 @@
 // alpha and turned into 8-bit ImageData at the end. Fully transparent pixels keep the colour of
 // what was drawn nearest (white by default), so filtering at sprite edges never pulls in a dark
 // fringe.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,31 @@ public:
 
     // Fills a shape given by a signed distance in "design units": the canvas is `designSize`
     // units across its width (y down, as on screen), and coverage comes from the distance at
-    // each pixel centre, which anti-aliases every edge by about one pixel.
+    // each pixel centre, which anti-aliases every edge by about one pixel. The distance must
+    // not change faster than the distance to the shape does (true of exact distances and of
+    // their unions and differences), so a tile whose centre is far from any edge is filled or
+    // skipped whole.
     template <class Sdf>
     void Fill(float designSize, Sdf sdf, Color c) {
+        constexpr int kTile = 8;
         const float toDesign = designSize / static_cast<float>(width_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                Vec2 p{(static_cast<float>(x) + 0.5f) * toDesign,
-                       (static_cast<float>(y) + 0.5f) * toDesign};
-                float coverage = 0.5f - sdf(p) / toDesign;
-                if (coverage > 0) Blend(x, y, c, coverage > 1 ? 1 : coverage);
+        const float reach = (kTile * 0.7072f + 0.5f) * toDesign;  // half diagonal plus the blur
+        for (int ty = 0; ty < height_; ty += kTile)
+            for (int tx = 0; tx < width_; tx += kTile) {
+                const int x1 = std::min(tx + kTile, width_), y1 = std::min(ty + kTile, height_);
+                float centre = sdf(Vec2{(static_cast<float>(tx + x1) * 0.5f) * toDesign,
+                                        (static_cast<float>(ty + y1) * 0.5f) * toDesign});
+                if (centre > reach) continue;
+                for (int y = ty; y < y1; ++y)
+                    for (int x = tx; x < x1; ++x) {
+                        float coverage = 1;
+                        if (centre > -reach) {
+                            Vec2 p{(static_cast<float>(x) + 0.5f) * toDesign,
+                                   (static_cast<float>(y) + 0.5f) * toDesign};
+                            coverage = std::min(1.0f, 0.5f - sdf(p) / toDesign);
+                        }
+                        if (coverage > 0) Blend(x, y, c, coverage);
+                    }
             }
     }
 
