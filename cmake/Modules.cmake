@@ -2,6 +2,11 @@
 # no CMake edit and a half-finished module never breaks the build of one that does not need it.
 function(parkade_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # g++ 12 reports -Wrestrict inside libstdc++'s string and vector code at -O2 and above
+  # (GCC bug 105329 and relatives): false alarms that would fail warnings-as-errors builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(PARKADE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

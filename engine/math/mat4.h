@@ -12,7 +12,8 @@ struct Mat4 {
     static Mat4 Rotation(const Quat& q);
     static Mat4 Scaling(Vec3 s);
     static Mat4 TRS(Vec3 t, const Quat& r, Vec3 s);
-    // Right-handed view looking down -z in eye space; our world forward is +z.
+    // A GL-style view (eye looks down -z). Our world is left-handed (+z forward), so this view
+    // mirrors x: fine for shadow maps, not for the player's camera (see render/camera_math.h).
     static Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up);
     static Mat4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
     static Mat4 Orthographic(float left, float right, float bottom, float top, float nearZ,
