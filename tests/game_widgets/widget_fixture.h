@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/null_audio.h"
 #include "engine/core/built_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/data/memory_pref_store.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/sound_system.h"
 #include "engine/tween/tween_service.h"
 
 namespace parkade {
@@ -24,6 +27,22 @@ struct WidgetFixture : ::testing::Test {
         rt.SetPrefs(MakeMemoryPrefStore());
         rt.AddSystem<TweenService>();
         rt.log().AddSink(log);
+    }
+
+    // Sound on the null backend: sources "play" a one-second clip, so tests can see which
+    // sounds were started.
+    void AddSound() {
+        beep_.name = "beep";
+        beep_.samples.assign(44100, 1000);
+        rt.AddSystem<SoundSystem>(rt, std::make_unique<NullAudio>(),
+                                  [this](std::string_view n) -> const SoundData* {
+                                      return n == "beep" ? &beep_ : nullptr;
+                                  });
+    }
+    static AudioSource& Speaker(SceneObject& parent, std::string name) {
+        auto& source = parent.AddChild(std::move(name)).AddComponent<AudioSource>();
+        source.clip.name = "beep";
+        return source;
     }
 
     // Builds and opens a scene whose content is made by `build`; each call opens a new scene.
@@ -45,6 +64,7 @@ struct WidgetFixture : ::testing::Test {
 
 private:
     int scenes_ = 0;
+    SoundData beep_;
 };
 
 }  // namespace parkade
