@@ -13,12 +13,15 @@
 #include "engine/data/sqlite_pref_store.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/scene_graphics.h"
+#include "engine/physics/register_physics.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_file_error.h"
 #include "engine/scene/scene_list.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/sound_system.h"
 #include "engine/tween/tween_service.h"
+#include "engine/ui/register_ui.h"
+#include "engine/ui/ui_system.h"
 
 namespace parkade {
 
@@ -28,6 +31,8 @@ void RegisterAllComponents() {
     done = true;
     RegisterGraphicsComponents();
     RegisterSoundComponents();
+    RegisterUiComponents();
+    RegisterPhysicsComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
@@ -57,6 +62,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
 
     // Systems, in the order their frame hooks should run.
     SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();
+    rt.AddSystem<UiSystem>(rt);  // before anything that draws: its draw list must be ready
     rt.AddSystem<TweenService>();
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
                               [this](std::string_view n) { return assets_.Sound(n); });

@@ -9,6 +9,7 @@
 #include "engine/render/font.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/sound/sound_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace parkade {
 namespace {
@@ -49,7 +50,20 @@ int RunWindow(GameHost& host, const Options& o) {
     RenderSystem& render = rt.AddSystem<RenderSystem>(
         rt, *renderer,
         RenderSystem::Assets{[&host](std::string_view n) { return host.assets().Mesh(n); },
-                             [&host](std::string_view n) { return host.assets().Texture(n); }});
+                             [&host](std::string_view n) { return host.assets().Texture(n); },
+                             [&host](std::string_view n) { return host.assets().Sprite(n); }});
+    if (UiSystem* ui = rt.System<UiSystem>()) {
+        ui->SetFonts(fonts);
+        ui->SetSpriteLookup([&render](std::string_view name) -> std::optional<UiSprite> {
+            const ImageData* img = nullptr;
+            TextureId id = render.Sprite(name, &img);
+            if (!id || !img) return std::nullopt;
+            return UiSprite{id, img->border};
+        });
+        // The renderer asks for the list itself, reusing its items (no per-frame strings).
+        ui->buildEachRender = false;
+        render.SetUiBuilder([ui](std::vector<UiItem>& out) { ui->BuildDrawList(out); });
+    }
 
     std::string first = host.FirstScene(o);
     if (!rt.LoadSceneNow(first)) {
@@ -84,6 +98,7 @@ int RunWindow(GameHost& host, const Options& o) {
         render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
         rt.RunFrame(dt);
         ++frame;
+        if (UiSystem* ui = rt.System<UiSystem>()) window->SetTextInput(ui->WantsTextInput());
         bool wantShot = rt.input().GetKeyDown(Key::F12);
         if (o.screenshot && frame >= o.frames) {
             bool ok = WritePng(*o.screenshot, renderer->Screenshot());

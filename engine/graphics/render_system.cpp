@@ -30,6 +30,19 @@ TextureId RenderSystem::Texture(const std::string& name) {
     return id;
 }
 
+TextureId RenderSystem::Sprite(std::string_view name, const ImageData** image) {
+    std::string key(name);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        const ImageData* img = assets_.sprite ? assets_.sprite(name) : nullptr;
+        TextureId id = img ? renderer_.RegisterTexture(*img) : TextureId{};
+        if (!id) runtime_.log().Write("Sprite \"" + key + "\" is unknown");
+        it = sprites_.emplace(std::move(key), std::make_pair(id, img)).first;
+    }
+    if (image) *image = it->second.second;
+    return it->second.first;
+}
+
 MaterialId RenderSystem::Material(int index) {
     SceneGraphics* g = runtime_.System<SceneGraphics>();
     if (!g || index < 0) return {};
@@ -60,7 +73,6 @@ const RenderFrame& RenderSystem::BuildFrame() {
     f.height = height_;
     f.items.clear();
     f.lights.clear();
-    f.ui.clear();
     SceneGraphics* g = runtime_.System<SceneGraphics>();
     Camera* cam = g ? g->MainCamera() : nullptr;
     f.drawScene = cam != nullptr;
@@ -146,7 +158,11 @@ const RenderFrame& RenderSystem::BuildFrame() {
             f.items.push_back(item);
         }
     }
-    if (ui_) ui_(f.ui);
+    // The interface builder reuses the list's items from the last frame.
+    if (ui_)
+        ui_(f.ui);
+    else
+        f.ui.clear();
     return f;
 }
 

@@ -19,6 +19,7 @@ public:
     struct Assets {
         std::function<const MeshData*(std::string_view)> mesh;
         std::function<const ImageData*(std::string_view)> texture;
+        std::function<const ImageData*(std::string_view)> sprite;
     };
     using UiBuilder = std::function<void(std::vector<UiItem>& out)>;
 
@@ -30,6 +31,8 @@ public:
     const RenderFrame& BuildFrame();
     Renderer& renderer() { return renderer_; }
     TextureId Texture(const std::string& name);
+    // An interface sprite's texture and its 9-slice border; nullptr image when unknown.
+    TextureId Sprite(std::string_view name, const ImageData** image);
 
 private:
     MeshId Mesh(const std::string& name);
@@ -43,6 +46,7 @@ private:
     RenderFrame frame_;
     std::unordered_map<std::string, MeshId> meshes_;
     std::unordered_map<std::string, TextureId> textures_;
+    std::unordered_map<std::string, std::pair<TextureId, const ImageData*>> sprites_;
     struct MaterialSlot {
         MaterialId id;
         uint32_t version = 0;
