@@ -1,6 +1,7 @@
 #pragma once
 // A text label. Scripts set and read its string; the draw list lays it out with the
-// interface fonts inside the element's rectangle.
+// interface fonts inside the element's rectangle. Texts stay upright: a turned parent moves a
+// label but does not turn it.
 #include <string>
 #include <string_view>
 

@@ -51,9 +51,14 @@ TEST_F(RoutingTest, ClicksReachTheControlUnderThePointerAndBubbleUpFromItsChildr
     EXPECT_EQ(ui->HitTest(playAt).get(), &Find("Canvas/Play/Label"));
     Tap({100, 100});  // the back button, under nothing else
     EXPECT_EQ(back, 1);
+    // Press and release within one frame (the automation driver's click) is a click too.
+    rt.input().QueuePointer(0, playAt, true);
+    rt.input().QueuePointer(0, playAt, false);
+    Frame();
+    EXPECT_EQ(play, 3);
     Tap({1800, 1000});  // nothing there
     EXPECT_FALSE(ui->HitTest({1800, 1000}));
-    EXPECT_EQ(play + back + ok, 3);
+    EXPECT_EQ(play + back + ok, 4);
 }
 
 TEST_F(RoutingTest, AWindowCoveringTheScreenBlocksEverythingUnderIt) {
