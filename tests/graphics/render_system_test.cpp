@@ -31,7 +31,8 @@ struct GraphicsFixture : ::testing::Test {
         render = &rt.AddSystem<RenderSystem>(
             rt, renderer,
             RenderSystem::Assets{[this](std::string_view n) { return assets.Mesh(n); },
-                                 [this](std::string_view n) { return assets.Texture(n); }});
+                                 [this](std::string_view n) { return assets.Texture(n); },
+                                 [this](std::string_view n) { return assets.Sprite(n); }});
         rt.scenes().Add("S", BuiltScene([](Scene& s) {
             auto& env = s.CreateObject("Environment");
             env.AddComponent<RenderSettings>().skybox.name = "SkyDay";
