@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 
 #include "app/game_host.h"
@@ -19,6 +22,32 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
         auto p = folder / ("screenshot-" + std::to_string(i) + ".png");
         if (!std::filesystem::exists(p)) return p;
     }
+}
+
+// Renders the running scene as fast as it can for `seconds` and prints frame-time figures.
+int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem& render,
+                double seconds) {
+    window.SetVsync(false);
+    std::vector<double> ms;
+    auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (std::chrono::duration<double>(last - start).count() < seconds) {
+        window.PumpEvents(rt.input(), 1.0f / 60);
+        rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
+        render.SetOutputSize(window.DrawableWidth(), window.DrawableHeight());
+        rt.RunFrame(1.0 / 60);  // the same simulated step every frame: only drawing is timed
+        window.SwapBuffers();
+        auto now = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    if (ms.size() > 10) ms.erase(ms.begin(), ms.begin() + 10);  // shader and upload warm-up
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<size_t>(q * (ms.size() - 1))]; };
+    std::printf("renderer: %s\nsize: %dx%d\nframes: %zu\nmedian: %.2f ms\np95: %.2f ms\n",
+                renderer.Description().c_str(), window.DrawableWidth(), window.DrawableHeight(),
+                ms.size(), at(0.5), at(0.95));
+    return 0;
 }
 
 }  // namespace
@@ -71,6 +100,8 @@ int RunWindow(GameHost& host, const Options& o) {
                   << (host.dataFolder() / "player.log").string() << ")\n";
         return 1;
     }
+
+    if (o.benchRender) return BenchRender(rt, *window, *renderer, render, *o.benchRender);
 
     FrameClock clock = FrameClock::Real();
     SoundSystem* sound = rt.System<SoundSystem>();
