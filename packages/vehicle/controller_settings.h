@@ -1,0 +1,49 @@
+#pragma once
+// The vehicle package's global controller settings: which on-screen scheme drives the car on a
+// phone, and how tilt maps to steering. One instance for the whole program, like the player's
+// stored choice it mirrors: it outlives scenes, and the settings screens of the menu scene set
+// it for the play scene. The holder of on-screen controls and the player's car register here
+// as weak handles, so nothing dangles when their scene goes.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/type_info.h"
+
+namespace parkade {
+
+class MobileButtons;
+class CarController;
+
+enum class MobileControlMode : uint8_t {
+    TouchScreen,    // gas and brake pedals, left and right arrows
+    Gyro,           // pedals; steering by tilting the device
+    SteeringWheel,  // pedals and the package's on-screen wheel
+};
+std::vector<EnumName> EnumNames(MobileControlMode);
+
+class ControllerSettings {
+public:
+    static ControllerSettings& Instance();
+    // Back to the defaults (tests).
+    void Reset() { *this = ControllerSettings{}; }
+
+    MobileControlMode mobileController = MobileControlMode::TouchScreen;
+    // Steering per g of sideways tilt, and the tilt (in g) ignored around level.
+    float tiltSensitivity = 2.5f;
+    float tiltDeadZone = 0.04f;
+
+    MobileButtons* buttons() const;
+    void RegisterButtons(MobileButtons& holder);
+    void UnregisterButtons(const MobileButtons& holder);
+    // The car the player drives (the last controllable car switched on).
+    CarController* playerCar() const;
+    void RegisterPlayerCar(CarController& car);
+    void UnregisterPlayerCar(const CarController& car);
+
+private:
+    Ref<MobileButtons> buttons_;
+    Ref<CarController> playerCar_;
+};
+
+}  // namespace parkade
