@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "app/game_catalog.h"
+#include "game/level/parking.h"
+#include "game/level/register_level.h"
+#include "game/results/register_results.h"
+#include "game/state/register_state.h"
+#include "game/ui/register_ui.h"
 #include "engine/audio/null_audio.h"
 #include "engine/data/atomic_file.h"
 #include "engine/data/data_files.h"
@@ -33,6 +38,11 @@ void RegisterAllComponents() {
     RegisterSoundComponents();
     RegisterUiComponents();
     RegisterPhysicsComponents();
+    RegisterGameStateComponents();
+    RegisterGameUiComponents();
+    RegisterGameResultsComponents();
+    RegisterParkingComponents();
+    RegisterLevelComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
