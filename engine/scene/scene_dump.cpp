@@ -123,6 +123,11 @@ std::string DumpObject(const SceneObject& object, int indent) {
     return ObjectJson(object).dump(indent);
 }
 
+std::string DumpValue(const FieldValue& value, const FieldType* type) {
+    // Values come from running scripts too, which may hold any bytes: bad UTF-8 is replaced.
+    return ValueJson(value, type).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string DumpScene(const Scene& scene, int indent) {
     Json j;
     j["scene"] = scene.name();

@@ -9,12 +9,16 @@ namespace parkade {
 class Component;
 class Scene;
 class SceneObject;
+struct FieldType;
+struct FieldValue;
 
 // JSON: {"scene": name, "objects": [{"name", "tag", "active", "position", "rotation" (Euler
 // degrees), "scale", "components": [{"type", "enabled", "fields"}], "children"}]}. References
 // are {"ref": path}, enumerations their names. One line unless `indent` >= 0.
 std::string DumpScene(const Scene& scene, int indent = -1);
 std::string DumpObject(const SceneObject& object, int indent = -1);
+// One field value as the dump writes it (`type`, when known, names enumerations and records).
+std::string DumpValue(const FieldValue& value, const FieldType* type);
 
 // "Parent/Child/Object" from the scene root.
 std::string ObjectPath(const SceneObject& object);
