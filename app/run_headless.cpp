@@ -1,6 +1,8 @@
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
+#include "app/automation/driver.h"
 #include "app/game_host.h"
 #include "app/run_modes.h"
 
@@ -17,6 +19,19 @@ int RunHeadless(GameHost& host, const Options& o) {
         std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "
                   << (host.dataFolder() / "player.log").string() << ")\n";
         return 1;
+    }
+    if (o.script) {
+        std::ifstream file;
+        if (*o.script != "-") {
+            file.open(*o.script);
+            if (!file) {
+                std::cerr << "parkade: cannot read the script " << *o.script << "\n";
+                return 2;
+            }
+        }
+        Driver driver(host, DriverConfig{.dt = o.dt});
+        driver.Run(*o.script == "-" ? std::cin : file, std::cout);
+        return 0;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
