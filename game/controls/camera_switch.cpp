@@ -1,0 +1,41 @@
+#include "game/controls/camera_switch.h"
+
+#include "engine/core/runtime.h"
+#include "engine/graphics/graphics_components.h"
+#include "game/level/bus.h"
+
+namespace parkade {
+
+void CameraSwitch::FirstFrame() { Show(); }
+
+void CameraSwitch::Frame() {
+    if (runtime().input().GetKeyDown(Key::C)) ChangeCamera();
+}
+
+void CameraSwitch::ChangeCamera() {
+    if (const GameManager* gm = gameManager.get())
+        if (const SceneObject* vehicle = gm->vehicle.get())
+            if (Bus* bus = vehicle->GetComponent<Bus>()) {
+                bus->ChangeCamera();
+                return;
+            }
+    if (Cameras.empty()) return;
+    selectedCamera = (selectedCamera + 1) % static_cast<int32_t>(Cameras.size());
+    Show();
+}
+
+void CameraSwitch::Show() {
+    for (size_t i = 0; i < Cameras.size(); ++i)
+        if (const SceneObject* view = Cameras[i].get())
+            if (Camera* camera = view->GetComponent<Camera>())
+                camera->SetEnabled(static_cast<int32_t>(i) == selectedCamera);
+}
+
+void CameraSwitch::Reflect(TypeBuilder<CameraSwitch>& t) {
+    t.field("Cameras", &CameraSwitch::Cameras);
+    t.field("selectedCamera", &CameraSwitch::selectedCamera);
+    t.field("gameManager", &CameraSwitch::gameManager);
+    t.method("ChangeCamera", &CameraSwitch::ChangeCamera);
+}
+
+}  // namespace parkade

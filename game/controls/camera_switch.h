@@ -1,0 +1,34 @@
+#pragma once
+// The driver's choice of view: the C key or the HUD's camera button steps through `Cameras`
+// (the package's chase camera, then the top-down parking view), drawing with one at a time.
+// Only the Camera components are switched, so every view keeps following the car unseen and
+// the objects (one carries the scene's audio listener) stay on. The bus keeps its own camera
+// cycle: while the player drives it, a step goes to the bus instead.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "game/level/game_manager.h"
+
+namespace parkade {
+
+class CameraSwitch : public Component {
+public:
+    static constexpr std::string_view kTypeName = "CameraSwitch";
+
+    std::vector<Ref<SceneObject>> Cameras;  // each carries a Camera
+    int32_t selectedCamera = 0;
+    Ref<GameManager> gameManager;  // for the vehicle in play
+
+    void ChangeCamera();
+
+    void FirstFrame() override;
+    void Frame() override;
+    static void Reflect(TypeBuilder<CameraSwitch>& t);
+
+private:
+    void Show();
+};
+
+}  // namespace parkade
