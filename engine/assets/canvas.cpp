@@ -4,10 +4,10 @@
 
 namespace parkade {
 
-Canvas::Canvas(int width, int height, Color fill)
+PaintCanvas::PaintCanvas(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-void Canvas::Blend(int x, int y, Color c, float coverage) {
+void PaintCanvas::Blend(int x, int y, Color c, float coverage) {
     Color& d = At(x, y);
     float sa = c.a * coverage;
     if (sa <= 0) return;
@@ -24,7 +24,7 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
     d = {(c.r * sa + d.r * keep) / a, (c.g * sa + d.g * keep) / a, (c.b * sa + d.b * keep) / a, a};
 }
 
-ImageData Canvas::ToImage(std::string name, bool repeat) const {
+ImageData PaintCanvas::ToImage(std::string name, bool repeat) const {
     ImageData img;
     img.name = std::move(name);
     img.width = width_;

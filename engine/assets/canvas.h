@@ -12,9 +12,9 @@
 
 namespace parkade {
 
-class Canvas {
+class PaintCanvas {
 public:
-    Canvas(int width, int height, Color fill = Color{1, 1, 1, 0});
+    PaintCanvas(int width, int height, Color fill = Color{1, 1, 1, 0});
 
     int Width() const { return width_; }
     int Height() const { return height_; }

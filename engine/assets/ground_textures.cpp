@@ -32,13 +32,13 @@ struct Patchy {
 };
 
 ImageData Grass() {
-    Canvas c(kGround, kGround);
+    PaintCanvas c(kGround, kGround);
     c.Shade(Patchy{Rgb(76, 150, 62), Rgb(118, 184, 78), 0.16f, 61, 4});
     return c.ToImage("grass", true);
 }
 
 ImageData Snow() {
-    Canvas c(kGround, kGround);
+    PaintCanvas c(kGround, kGround);
     const Patchy snow{Rgb(204, 218, 236), Rgb(242, 246, 252), 0.04f, 71, 1};
     c.Shade([&](float x, float y) {
         // The odd glittering crystal.
@@ -48,7 +48,7 @@ ImageData Snow() {
 }
 
 ImageData NightGround() {
-    Canvas c(kGround, kGround);
+    PaintCanvas c(kGround, kGround);
     c.Shade(Patchy{Rgb(24, 42, 40), Rgb(42, 66, 58), 0.14f, 81, 4});
     return c.ToImage("ground_night", true);
 }
@@ -57,7 +57,7 @@ ImageData NightGround() {
 
 ImageData Water() {
     // Contour lines of smooth noise read as the bright crests of small waves.
-    Canvas c(128, 128);
+    PaintCanvas c(128, 128);
     const NoiseField swell(4, 4, 3, 91);
     c.Shade([&](float x, float y) {
         float n = swell(x / 32, y / 32) * 6;
@@ -87,7 +87,7 @@ ImageData Paint(int vehicle) {
     const Color base = kColors[index];
     const uint32_t seed = 100 + static_cast<uint32_t>(index);
     constexpr int kSize = 128;
-    Canvas c(kSize, kSize);
+    PaintCanvas c(kSize, kSize);
     const NoiseField clouds(4, 4, 3, seed);
     c.Shade([&](float x, float y) {
         if (x < kUnpaintedPatch && y < kUnpaintedPatch) return Color::White();

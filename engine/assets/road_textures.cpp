@@ -55,7 +55,7 @@ float Markings(Vec2 p) {
 }
 
 ImageData NatureRoad() {
-    Canvas c(kRoad, kRoad);
+    PaintCanvas c(kRoad, kRoad);
     const Color paint = Rgb(242, 242, 236);
     const Asphalt asphalt{Rgb(94, 96, 102), 11};
     const Wear wear(13);
@@ -68,7 +68,7 @@ ImageData NatureRoad() {
 
 ImageData NightRoad() {
     // Darker asphalt and brighter paint, with reflective studs between the centre dashes.
-    Canvas c(kRoad, kRoad);
+    PaintCanvas c(kRoad, kRoad);
     const Color paint = Rgb(255, 255, 246), stud = Rgb(255, 206, 84);
     const Asphalt asphalt{Rgb(40, 42, 52), 21};
     const Wear wear(23);
@@ -88,7 +88,7 @@ ImageData NightRoad() {
 
 ImageData SnowRoad() {
     // Packed snow over wet asphalt, worn through along four wheel tracks that wander a little.
-    Canvas c(kRoad, kRoad);
+    PaintCanvas c(kRoad, kRoad);
     const Color snow = Rgb(234, 240, 248), slush = Rgb(176, 184, 198);
     const Asphalt wet{Rgb(72, 76, 88), 33};
     const NoiseField drifts(8, 8, 3, 31), packing(32, 32, 3, 41), sway(8, 8, 2, 37);
@@ -131,7 +131,7 @@ ImageData Road(Environment e) {
 ImageData BayMarking() {
     // A white outline on a transparent bay, 128 x 256 texels for a bay about twice as long as
     // wide; clamped, as it is laid once per bay.
-    Canvas c(128, 256);
+    PaintCanvas c(128, 256);
     const Wear wear(53);
     c.Shade([&](float x, float y) {
         float ring = std::fabs(sdf::RoundedBox({x, y}, {6, 6}, {122, 250}, 0)) - 6;

@@ -1,6 +1,6 @@
 #pragma once
 // Signed distances to 2D shapes (negative inside), the vector art the interface sprites are drawn
-// from: shapes combine with min/max and their edges are anti-aliased by coverage in Canvas.
+// from: shapes combine with min/max and their edges are anti-aliased by coverage in PaintCanvas.
 #include <algorithm>
 #include <cmath>
 #include <span>

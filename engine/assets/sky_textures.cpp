@@ -36,7 +36,7 @@ Color Gradient(float el, Color zenith, Color horizon, Color below) {
 // the row's gradient colour; below the horizon the gradient alone.
 template <class F>
 ImageData PaintSky(const char* name, Color zenith, Color horizon, Color below, F f) {
-    Canvas c(kWidth, kHeight);
+    PaintCanvas c(kWidth, kHeight);
     for (int row = 0; row < kHeight; ++row) {
         const float y = static_cast<float>(row) + 0.5f, el = Elevation(y);
         const Color background = Gradient(el, zenith, horizon, below);

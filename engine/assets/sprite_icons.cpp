@@ -16,7 +16,7 @@ constexpr Color kWhite = Color::White();
 
 template <class Sdf>
 ImageData Icon(const char* name, Sdf shape) {
-    Canvas c(kIconSize, kIconSize);
+    PaintCanvas c(kIconSize, kIconSize);
     c.Fill(kDesign, shape, kWhite);
     return c.ToImage(name, false);
 }
@@ -116,7 +116,7 @@ ImageData Pedal(bool gas) {
 }
 
 ImageData SteeringWheel() {
-    Canvas c(256, 256);
+    PaintCanvas c(256, 256);
     c.Fill(
         kDesign,
         [](Vec2 p) {
@@ -175,7 +175,7 @@ ImageData Sound(bool on) {
 }
 
 ImageData Coin() {
-    Canvas c(kIconSize, kIconSize);
+    PaintCanvas c(kIconSize, kIconSize);
     const Vec2 mid{50, 50};
     c.Fill(
         kDesign, [&](Vec2 p) { return Circle(p, mid, 47); }, Rgb(214, 140, 16));
@@ -194,7 +194,7 @@ ImageData Coin() {
 }
 
 ImageData Heart() {
-    Canvas c(kIconSize, kIconSize);
+    PaintCanvas c(kIconSize, kIconSize);
     // The heart of two circles and a point, in a frame with y up and its tip at the origin.
     auto heart = [](Vec2 p, float grow) {
         Vec2 q{std::fabs(p.x - 50) / 76, (90 - p.y) / 76};

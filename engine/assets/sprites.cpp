@@ -10,7 +10,7 @@ using icons::Direction;
 
 // A rounded rectangle filling the canvas, with 9-slice borders wide enough to hold the corners.
 ImageData RoundedSprite(const char* name, int width, int height, float radius, float border) {
-    Canvas c(width, height);
+    PaintCanvas c(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     c.Fill(
         w,
@@ -33,7 +33,7 @@ ImageData BarFill() {
 ImageData Button() {
     // White face over a darker lip along the bottom, so a tinted button still looks pressable.
     const float size = 128, radius = 28, lip = 8;
-    Canvas c(128, 128);
+    PaintCanvas c(128, 128);
     c.Fill(
         size,
         [&](Vec2 p) {
@@ -52,7 +52,7 @@ ImageData Button() {
 }
 
 ImageData Circle() {
-    Canvas c(icons::kIconSize, icons::kIconSize);
+    PaintCanvas c(icons::kIconSize, icons::kIconSize);
     c.Fill(
         100,
         [](Vec2 p) {
@@ -63,7 +63,7 @@ ImageData Circle() {
 }
 
 ImageData White() {
-    Canvas c(4, 4, Color::White());
+    PaintCanvas c(4, 4, Color::White());
     return c.ToImage("white", false);
 }
 
