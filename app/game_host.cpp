@@ -27,6 +27,7 @@
 #include "engine/tween/tween_service.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/ui_system.h"
+#include "packages/vehicle/register_vehicle_package.h"
 
 namespace parkade {
 
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterSoundComponents();
     RegisterUiComponents();
     RegisterPhysicsComponents();
+    RegisterVehiclePackage();
     RegisterGameStateComponents();
     RegisterGameUiComponents();
     RegisterGameResultsComponents();

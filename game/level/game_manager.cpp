@@ -10,6 +10,8 @@
 #include "game/level/game_level.h"
 #include "game/state/pref_keys.h"
 #include "game/ui/dialogue.h"
+#include "packages/vehicle/car_camera.h"
+#include "packages/vehicle/car_controller.h"
 
 namespace parkade {
 namespace {
@@ -58,6 +60,8 @@ void GameManager::Created() {
     if (vehicle) vehicle->SetActive(true);
     level = Element(Levels, levelNo);
     if (level) level->SetActive(true);
+    if (vehicle) carControllerV3 = vehicle->GetComponent<CarController>();
+    if (CarCamera* camera = carCamera.get()) camera->SetPlayerCar(carControllerV3.get());
     if (level) setGameLevelValues(*level);
 }
 
@@ -217,7 +221,9 @@ void GameManager::CarSoundOn() {
         if (Car* c = car->GetComponent<Car>()) c->SoundOn();
 }
 
-void GameManager::SetCameraEnabled(bool /*on*/) {}
+void GameManager::SetCameraEnabled(bool on) {
+    if (CarCamera* camera = carCamera.get()) camera->SetEnabled(on);
+}
 
 void GameManager::ShowDialogueOf(const Ref<SceneObject>& window) {
     if (SceneObject* w = window.get())
@@ -244,10 +250,12 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
     t.field("currentHealthText", &GameManager::currentHealthText);
     t.field("totalHealthText", &GameManager::totalHealthText);
     t.field("gameEconomy", &GameManager::gameEconomy);
+    t.field("carCamera", &GameManager::carCamera);
     t.field("Loading", &GameManager::Loading);
     t.field("Vehicles", &GameManager::Vehicles);
     t.field("Levels", &GameManager::Levels);
     // Runtime values: the scene leaves them alone; the automation driver reads and raises them.
+    t.field("carControllerV3", &GameManager::carControllerV3);
     t.field("vehicle", &GameManager::vehicle);
     t.field("level", &GameManager::level);
     t.field("LevelComplete", &GameManager::LevelComplete);
