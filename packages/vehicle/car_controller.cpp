@@ -22,6 +22,8 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr int kWheels = 4;  // front left, front right, rear left, rear right
 // Faster than this (m/s) the car counts as moving for the pedals' meaning.
 constexpr float kMoving = 0.5f;
+// A pedal below this counts as let go (a game controller's trigger never rests at exactly 0).
+constexpr float kLetGo = 0.1f;
 // Slower than this with no throttle, the brakes hold the car where it is.
 constexpr float kHoldBelow = 0.6f;
 
@@ -202,7 +204,7 @@ void CarController::Drive(float dt) {
     } else if (in.brake > 0 && (in.gas == 0 || along > kMoving)) {
         // The brake pedal stops the car; pressed again from a standstill in drive, it backs up.
         if (along > kMoving) brakeHold_ = true;
-        if (brakeHold_ || gear_ == kReverse) {
+        if (brakeHold_ || gear_ == kReverse || in.brake < kLetGo) {
             brake = in.brake;
         } else {
             dir = -gearDir;
@@ -215,7 +217,7 @@ void CarController::Drive(float dt) {
         else
             throttle = in.gas;
     }
-    if (in.brake == 0) brakeHold_ = false;
+    if (in.brake < kLetGo) brakeHold_ = false;
 
     const float limit = (dir > 0 ? maxSpeed : maxReverseSpeed) / 3.6f;
     const float towards = v * static_cast<float>(dir);

@@ -32,8 +32,9 @@ public:
 };
 
 struct PhysicsFixture : ::testing::Test {
-    Runtime rt;
+    // Before the runtime: scripts still hear exits while the runtime tears its scene down.
     std::vector<std::string> lines;
+    Runtime rt;
     static constexpr double kStep = 0.02;
 
     PhysicsFixture() { rt.SetFixedDeltaTime(static_cast<float>(kStep)); }

@@ -16,13 +16,13 @@
 #include "engine/physics/shape_colliders.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/controller_settings.h"
+#include "tests/vehicle/test_car.h"
 
 namespace parkade::test {
 
 struct VehicleFixture : ::testing::Test {
     static constexpr double kStep = 0.02;
-    // Height of the car's origin above the road with the wheels resting on it.
-    static constexpr float kRideHeight = 0.69f;
+    static constexpr float kRideHeight = kTestCarRideHeight;
     Runtime rt;
     CarController* car = nullptr;
 
@@ -39,29 +39,7 @@ struct VehicleFixture : ::testing::Test {
         return g;
     }
     static CarController& MakeCar(Scene& s, Vec3 at, std::string name = "Car") {
-        SceneObject& o = s.CreateObject(std::move(name));
-        o.SetTag("Player");
-        o.SetPosition(at + Vec3{0, kRideHeight, 0});
-        o.AddComponent<RigidBody>();
-        SceneObject& shell = o.AddChild("Body Collider");
-        shell.SetLocalPosition({0, 0.15f, 0});
-        shell.AddComponent<BoxCollider>().SetSize({1.8f, 0.9f, 4.2f});
-        const char* names[] = {"FL", "FR", "RL", "RR"};
-        Vec3 at4[] = {{-0.78f, -0.35f, 1.3f},
-                      {0.78f, -0.35f, 1.3f},
-                      {-0.78f, -0.35f, -1.3f},
-                      {0.78f, -0.35f, -1.3f}};
-        SceneObject* w[4];
-        for (int i = 0; i < 4; ++i) {
-            w[i] = &o.AddChild(names[i]);
-            w[i]->SetLocalPosition(at4[i]);
-        }
-        auto& c = o.AddComponent<CarController>();
-        c.frontLeftWheel = Ref<SceneObject>(w[0]);
-        c.frontRightWheel = Ref<SceneObject>(w[1]);
-        c.rearLeftWheel = Ref<SceneObject>(w[2]);
-        c.rearRightWheel = Ref<SceneObject>(w[3]);
-        return c;
+        return BuildTestCar(s, at, std::move(name));
     }
     Scene& Load(std::function<void(Scene&)> build) {
         rt.scenes().Add("Track", BuiltScene(std::move(build)));
