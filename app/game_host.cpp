@@ -5,6 +5,7 @@
 #include "app/game_catalog.h"
 #include "game/level/parking.h"
 #include "game/level/register_level.h"
+#include "game/level/register_triggers.h"
 #include "game/results/register_results.h"
 #include "game/state/register_state.h"
 #include "game/ui/register_ui.h"
@@ -45,6 +46,7 @@ void RegisterAllComponents() {
     RegisterGameResultsComponents();
     RegisterParkingComponents();
     RegisterLevelComponents();
+    RegisterTriggerComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
