@@ -64,10 +64,11 @@ void CarController::Created() {
             wheelHome_[static_cast<size_t>(i)] = object().InverseTransformPoint(w->position());
             wheelRest_[static_cast<size_t>(i)] = (toCar * w->rotation()).Normalized();
         } else {
-            float x = size.x * 0.5f - wheelRadius * 0.5f;
-            float z = size.z * 0.5f - wheelRadius * 2.0f;
-            wheelHome_[static_cast<size_t>(i)] = {
-                IsLeft(i) ? -x : x, -size.y * 0.5f + wheelRadius * 0.5f, IsFront(i) ? z : -z};
+            float r = WheelRadius(i);
+            float x = size.x * 0.5f - r * 0.5f;
+            float z = size.z * 0.5f - r * 2.0f;
+            wheelHome_[static_cast<size_t>(i)] = {IsLeft(i) ? -x : x, -size.y * 0.5f + r * 0.5f,
+                                                  IsFront(i) ? z : -z};
         }
     }
     BuildWheels();
@@ -89,7 +90,7 @@ void CarController::BuildWheels() {
     for (int i = 0; i < kWheels; ++i) {
         WheelSetup s;
         s.mount = wheelHome_[static_cast<size_t>(i)] + Vec3::Up() * (rest - sag);
-        s.radius = wheelRadius;
+        s.radius = WheelRadius(i);
         s.restLength = rest;
         s.maxTravel = rest * 0.95f;
         s.stiffness = stiffness;
@@ -183,6 +184,11 @@ void CarController::FixedStep() {
     Drive(runtime().time().deltaTime);
 }
 
+float CarController::WheelRadius(int wheel) const {
+    float r = !IsFront(wheel) && rearWheelRadius > 0 ? rearWheelRadius : wheelRadius;
+    return std::max(r, 0.05f);
+}
+
 float CarController::SteerLimit(float kmh) const {
     float t = highSpeedSteerAngleAtSpeed > 0 ? Clamp01(std::fabs(kmh) / highSpeedSteerAngleAtSpeed)
                                              : 1.0f;
@@ -227,21 +233,21 @@ void CarController::Drive(float dt) {
     const float rpmFraction = limit > 0 ? Clamp01(std::fabs(v) / limit) : 0;
     rpm_ = minEngineRPM + (maxEngineRPM - minEngineRPM) * rpmFraction;
 
-    const float radius = std::max(wheelRadius, 0.05f);
-    float engineForce = static_cast<float>(dir) * engineTorque * EngineTorqueFactor(rpmFraction) *
-                        throttle / radius;
-    float brakeForce = brake * brakeTorque / radius;
-    if (throttle == 0) brakeForce += engineBraking * mass * kGravity;
+    // Torques are shared between the wheels and turned into forces at each wheel's radius.
+    const float engine =
+        static_cast<float>(dir) * engineTorque * EngineTorqueFactor(rpmFraction) * throttle;
+    const float rolling = throttle == 0 ? engineBraking * mass * kGravity / kWheels : 0.0f;
     const int driven = driveType == DriveType::AllWheels ? 4 : 2;
     for (int i = 0; i < kWheels; ++i) {
+        const float radius = WheelRadius(i);
         bool isDriven = driveType == DriveType::AllWheels ||
                         (driveType == DriveType::FrontWheels) == IsFront(i);
-        float e = isDriven ? engineForce / static_cast<float>(driven) : 0.0f;
-        float b = brakeForce / kWheels;
+        float e = isDriven ? engine / static_cast<float>(driven) / radius : 0.0f;
+        float b = brake * brakeTorque / kWheels / radius + rolling;
         float grip = tyreGrip;
         if (in.handbrake && !IsFront(i)) {
             e = 0;
-            b += handbrakeTorque / radius / 2;
+            b += handbrakeTorque / 2 / radius;
             grip *= 0.6f;  // the locked rear lets go first: the car can be swung round
         }
         vehicle_->SetEngineForce(i, e);
@@ -271,7 +277,7 @@ void CarController::HoldAgainstGravity() {
     Vec3 g{0, -kGravity, 0};
     Vec3 along = g - up * Dot(g, up);
     Vec3 hold = along * -rb->mass();
-    float most = brakeTorque / std::max(wheelRadius, 0.05f);
+    float most = brakeTorque / std::max(WheelRadius(0), WheelRadius(2));
     float need = hold.Length();
     if (need > most) hold = hold * (most / need);
     rb->AddForce(hold);
@@ -352,6 +358,7 @@ void CarController::Reflect(TypeBuilder<CarController>& t) {
     t.field("highSpeedSteerAngleAtSpeed", &CarController::highSpeedSteerAngleAtSpeed);
     t.field("steerSpeed", &CarController::steerSpeed);
     t.field("wheelRadius", &CarController::wheelRadius);
+    t.field("rearWheelRadius", &CarController::rearWheelRadius);
     t.field("suspensionDistance", &CarController::suspensionDistance);
     t.field("suspensionFrequency", &CarController::suspensionFrequency);
     t.field("suspensionDamping", &CarController::suspensionDamping);

@@ -58,6 +58,7 @@ public:
     float highSpeedSteerAngleAtSpeed = 110;  // km/h
     float steerSpeed = 240;                  // degrees per second the front wheels turn
     float wheelRadius = 0.34f;               // m
+    float rearWheelRadius = 0;               // m; 0: the same as the front wheels
     float suspensionDistance = 0.22f;        // m, unloaded length
     float suspensionFrequency = 1.7f;        // Hz, bounce of the loaded car
     float suspensionDamping = 0.45f;         // of critical
@@ -104,6 +105,7 @@ private:
     void HoldAgainstGravity();
     void UpdateSound(float throttle);
     float SteerLimit(float kmh) const;
+    float WheelRadius(int wheel) const;
 
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::array<Vec3, 4> wheelHome_{};  // wheel centres as designed, in the car's frame

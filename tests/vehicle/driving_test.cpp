@@ -30,6 +30,19 @@ TEST_F(Driving, SettlesOnItsWheelsAtRideHeight) {
     EXPECT_NEAR(Obj().FindChild("RR")->localPosition().x, 0.78f, 1e-4f);
 }
 
+TEST_F(Driving, SmallerRearWheelsStillSitLevel) {
+    LoadFlat([&](Scene&) {
+        car->rearWheelRadius = 0.27f;  // as a forklift's
+        for (const char* rear : {"RL", "RR"}) {
+            SceneObject& w = *car->object().FindChild(rear);
+            w.SetLocalPosition(w.localPosition() - Vec3{0, 0.07f, 0});
+        }
+    });
+    Seconds(2);
+    EXPECT_NEAR(Pos().y, kRideHeight, 0.03f);
+    EXPECT_NEAR(Obj().forward().y, 0, 0.005f);
+}
+
 TEST_F(Driving, FullThrottleForwardCoversTheDistanceTheEngineGivesAndGoesStraight) {
     LoadFlat();
     Seconds(1);
