@@ -156,9 +156,11 @@ struct WorldImpl {
 
     // Components joining and leaving (world_placement.cpp).
     void AddBody(RigidBody& rb);
-    void RemoveBody(RigidBody& rb);
+    // `deliver` false (a component's destructor): the exits are dropped, since the objects
+    // around may be half gone.
+    void RemoveBody(RigidBody& rb, bool deliver = true);
     void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
+    void RemoveCollider(Collider& c, bool deliver = true);
     void ColliderChanged(Collider& c);
     void Flush();  // places what is pending and rebuilds changed bodies
     static BodyRec* FindBody(const WorldImpl& w, const Collider& c);
@@ -189,6 +191,7 @@ struct WorldImpl {
     void DropContacts(uint32_t serial);
     void QueueTrigger(Delivery::Kind kind, Collider& trigger, Collider& other);
     void Deliver();
+    void Finish(bool deliver);  // delivers what is queued, or drops it
     ContactSide SideOf(const btCollisionObject& o, int childIndex) const;
 
     PhysicsWorld& self;

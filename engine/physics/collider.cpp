@@ -13,7 +13,7 @@ namespace parkade {
 using namespace physics_detail;
 
 Collider::~Collider() {
-    if (world_) WorldImpl::Of(*world_).RemoveCollider(*this);
+    if (world_) WorldImpl::Of(*world_).RemoveCollider(*this, false);
 }
 
 void Collider::Enabled() {

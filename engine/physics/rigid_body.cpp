@@ -14,7 +14,7 @@ btRigidBody* Bt(physics_detail::BodyRec* rec) {
 }  // namespace
 
 RigidBody::~RigidBody() {
-    if (world_) WorldImpl::Of(*world_).RemoveBody(*this);
+    if (world_) WorldImpl::Of(*world_).RemoveBody(*this, false);
 }
 
 void RigidBody::Enabled() {

@@ -215,6 +215,13 @@ void WorldImpl::ApplyBodySettings(BodyRec& b) {
         body.forceActivationState(ACTIVE_TAG);
 }
 
+void WorldImpl::Finish(bool deliver) {
+    if (deliver)
+        Deliver();
+    else if (!delivering)
+        queue.clear();
+}
+
 void WorldImpl::AddBody(RigidBody& rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->owner = &rb;
@@ -238,7 +245,7 @@ void WorldImpl::AddBody(RigidBody& rb) {
     anyPending = true;
 }
 
-void WorldImpl::RemoveBody(RigidBody& rb) {
+void WorldImpl::RemoveBody(RigidBody& rb, bool deliver) {
     BodyRec* b = rb.rec_;
     if (!b) return;
     // Its colliders stop being a body's colliders: as such their overlaps end now. They are
@@ -263,7 +270,7 @@ void WorldImpl::RemoveBody(RigidBody& rb) {
     auto it =
         std::find_if(bodies.begin(), bodies.end(), [b](const auto& p) { return p.get() == b; });
     if (it != bodies.end()) bodies.erase(it);
-    Deliver();
+    Finish(deliver);
 }
 
 void WorldImpl::AddCollider(Collider& c) {
@@ -273,7 +280,7 @@ void WorldImpl::AddCollider(Collider& c) {
     MarkPending(*this, c);
 }
 
-void WorldImpl::RemoveCollider(Collider& c) {
+void WorldImpl::RemoveCollider(Collider& c, bool deliver) {
     EndOverlaps(c, false);
     if (c.rec_ && !c.isTrigger()) DropContacts(c.serial_);
     Unplace(*this, c);
@@ -283,7 +290,7 @@ void WorldImpl::RemoveCollider(Collider& c) {
     }
     EraseOne(colliders, &c);
     c.world_ = nullptr;
-    Deliver();
+    Finish(deliver);
 }
 
 void WorldImpl::ColliderChanged(Collider& c) {
