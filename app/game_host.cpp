@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_catalog.h"
+#include "game/controls/register_controls.h"
 #include "game/level/parking.h"
 #include "game/level/register_level.h"
 #include "game/level/register_triggers.h"
@@ -47,6 +48,7 @@ void RegisterAllComponents() {
     RegisterParkingComponents();
     RegisterLevelComponents();
     RegisterTriggerComponents();
+    RegisterControlsComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {

@@ -6,19 +6,26 @@
 
 namespace parkade {
 
-void CameraSwitch::FirstFrame() { Show(); }
+Bus* CameraSwitch::DrivenBus() const {
+    if (const GameManager* gm = gameManager.get())
+        if (const SceneObject* vehicle = gm->vehicle.get()) return vehicle->GetComponent<Bus>();
+    return nullptr;
+}
+
+void CameraSwitch::FirstFrame() {
+    if (SceneObject* button = cameraButton.get(); button && DrivenBus()) button->SetActive(false);
+    Show();
+}
 
 void CameraSwitch::Frame() {
     if (runtime().input().GetKeyDown(Key::C)) ChangeCamera();
 }
 
 void CameraSwitch::ChangeCamera() {
-    if (const GameManager* gm = gameManager.get())
-        if (const SceneObject* vehicle = gm->vehicle.get())
-            if (Bus* bus = vehicle->GetComponent<Bus>()) {
-                bus->ChangeCamera();
-                return;
-            }
+    if (Bus* bus = DrivenBus()) {
+        bus->ChangeCamera();
+        return;
+    }
     if (Cameras.empty()) return;
     selectedCamera = (selectedCamera + 1) % static_cast<int32_t>(Cameras.size());
     Show();
@@ -35,6 +42,7 @@ void CameraSwitch::Reflect(TypeBuilder<CameraSwitch>& t) {
     t.field("Cameras", &CameraSwitch::Cameras);
     t.field("selectedCamera", &CameraSwitch::selectedCamera);
     t.field("gameManager", &CameraSwitch::gameManager);
+    t.field("cameraButton", &CameraSwitch::cameraButton);
     t.method("ChangeCamera", &CameraSwitch::ChangeCamera);
 }
 

@@ -3,7 +3,8 @@
 // (the package's chase camera, then the top-down parking view), drawing with one at a time.
 // Only the Camera components are switched, so every view keeps following the car unseen and
 // the objects (one carries the scene's audio listener) stay on. The bus keeps its own camera
-// cycle: while the player drives it, a step goes to the bus instead.
+// cycle and its own button: while the player drives it, a step goes to the bus instead and
+// this switch's button is hidden.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 
 namespace parkade {
 
+class Bus;
+
 class CameraSwitch : public Component {
 public:
     static constexpr std::string_view kTypeName = "CameraSwitch";
@@ -20,6 +23,7 @@ public:
     std::vector<Ref<SceneObject>> Cameras;  // each carries a Camera
     int32_t selectedCamera = 0;
     Ref<GameManager> gameManager;  // for the vehicle in play
+    Ref<SceneObject> cameraButton;  // the HUD's button for ChangeCamera
 
     void ChangeCamera();
 
@@ -28,6 +32,7 @@ public:
     static void Reflect(TypeBuilder<CameraSwitch>& t);
 
 private:
+    Bus* DrivenBus() const;
     void Show();
 };
 
