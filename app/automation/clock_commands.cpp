@@ -69,7 +69,7 @@ void CmdUntil(Session& s, const Json& cmd, Json& reply) {
         const TypeInfo& type = RequireComponentType(StringArg(cmd, "component"));
         const FieldAccess field = FieldAccess::Find(type, StringArg(cmd, "field"));
         const Json& expected = Arg(cmd, "equals");
-        holds = [&] {
+        holds = [&, field] {
             SceneObject* o = FindObject(rt, path);
             Component* c = o ? o->GetComponentByType(type) : nullptr;
             last = c ? field.Read(*c) : Json(o ? "no " + type.name : "no object");
