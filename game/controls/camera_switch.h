@@ -22,7 +22,7 @@ public:
 
     std::vector<Ref<SceneObject>> Cameras;  // each carries a Camera
     int32_t selectedCamera = 0;
-    Ref<GameManager> gameManager;  // for the vehicle in play
+    Ref<GameManager> gameManager;   // for the vehicle in play
     Ref<SceneObject> cameraButton;  // the HUD's button for ChangeCamera
 
     void ChangeCamera();

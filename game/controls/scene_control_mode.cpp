@@ -2,7 +2,9 @@
 
 namespace parkade {
 
-void SceneControlMode::Created() { ControllerSettings::Instance().mobileController = mobileController; }
+void SceneControlMode::Created() {
+    ControllerSettings::Instance().mobileController = mobileController;
+}
 
 void SceneControlMode::Reflect(TypeBuilder<SceneControlMode>& t) {
     t.field("mobileController", &SceneControlMode::mobileController);

@@ -8,7 +8,9 @@
 
 namespace parkade {
 
-void Steering::Created() { steeringWheelTexture = GetComponent<Image>(); }
+void Steering::Created() {
+    steeringWheelTexture = GetComponent<Image>();
+}
 
 void Steering::Frame() {
     if (!steeringWheelRect && steeringWheelTexture) SteeringWheelInit();
@@ -116,7 +118,9 @@ void Steering::Dragged(PointerEventData& event) {
     steeringWheelTouchPos = event.position;
 }
 
-void Steering::DragEnded(PointerEventData& /*event*/) { steeringWheelPressed = false; }
+void Steering::DragEnded(PointerEventData& /*event*/) {
+    steeringWheelPressed = false;
+}
 
 void Steering::Reflect(TypeBuilder<Steering>& t) {
     t.field("input", &Steering::input);

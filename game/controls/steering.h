@@ -24,7 +24,7 @@ public:
     float input = 0;               // -1..1, two decimals; 0 once disabled
     float steeringWheelAngle = 0;  // degrees, positive clockwise (steer right)
     float steeringWheelMaximumsteerAngle = 270;
-    float steeringWheelResetPosSpeed = 20;         // degrees per frame, not per second
+    float steeringWheelResetPosSpeed = 20;        // degrees per frame, not per second
     float steeringWheelCenterDeadZoneRadius = 5;  // pixels
 
     float GetSteeringWheelInput() const;

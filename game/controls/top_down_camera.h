@@ -1,8 +1,8 @@
 #pragma once
-// The parking view: looks straight down on the car from `height` above, turned with the car so
-// that its nose points up the screen. The position follows over smoothTime and the heading
-// swings round at headingDamping per second; switched on, it starts right over the car. The car
-// is `target`, else the player's car of the controller settings.
+// The parking view: looks straight down from `height` above a point `ahead` of the car, turned
+// with the car so that its nose points up the screen. The position follows over smoothTime and the
+// heading swings round at headingDamping per second; switched on, it starts right over the car. The
+// car is `target`, else the player's car of the controller settings.
 #include <string_view>
 
 #include "engine/core/scene_object.h"
@@ -14,9 +14,10 @@ public:
     static constexpr std::string_view kTypeName = "TopDownCamera";
 
     Ref<SceneObject> target;
-    float height = 16;          // m above the car's origin
-    float smoothTime = 0.15f;   // s
-    float headingDamping = 3;   // per s
+    float height = 16;         // m above the car's origin
+    float ahead = 2;           // m in front of the car, so it sits below the screen's centre
+    float smoothTime = 0.15f;  // s
+    float headingDamping = 3;  // per s
 
     void Enabled() override;
     void AfterFrame() override;

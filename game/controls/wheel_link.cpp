@@ -9,8 +9,8 @@
 namespace parkade {
 
 namespace {
-constexpr float kArm = 100;       // pixels from the hub to the held point
-constexpr float kMaxStep = 90;    // the control reads a turn of over 180 degrees backwards
+constexpr float kArm = 100;     // pixels from the hub to the held point
+constexpr float kMaxStep = 90;  // the control reads a turn of over 180 degrees backwards
 constexpr float kCloseEnough = 0.001f;
 
 Vec2 PointAt(Vec2 hub, float polarDegrees) {

@@ -21,12 +21,12 @@ protected:
 
     explicit CameraRotateTest(bool withTarget = true) {
         rt.scenes().Add("Orbit", BuiltScene([this, withTarget](Scene& s) {
-            target = &s.CreateObject("Car");
-            camera = &s.CreateObject("Camera");
-            camera->SetPosition({5, 5, 5});
-            orbit = &camera->AddComponent<CameraRotate>();
-            if (withTarget) orbit->TargetLookAt = Ref<SceneObject>(*target);
-        }));
+                            target = &s.CreateObject("Car");
+                            camera = &s.CreateObject("Camera");
+                            camera->SetPosition({5, 5, 5});
+                            orbit = &camera->AddComponent<CameraRotate>();
+                            if (withTarget) orbit->TargetLookAt = Ref<SceneObject>(*target);
+                        }));
         EXPECT_TRUE(rt.LoadSceneNow("Orbit"));
     }
     void Run(int frames) {

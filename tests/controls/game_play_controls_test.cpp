@@ -16,6 +16,7 @@
 #include "game/controls/camera_rotate.h"
 #include "game/controls/gear_button.h"
 #include "game/controls/steering.h"
+#include "game/controls/top_down_camera.h"
 #include "game/level/bus.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/controller_settings.h"
@@ -74,7 +75,8 @@ TEST_F(ControlsTest, TheStoredSchemeSetsTheModeTheGroupsAndTheSlotsInItsOrder) {
     const char* left = "Button Controls/Left";
     const char* right = "Button Controls/Right";
     const SchemeCase cases[] = {
-        {"Steering", M::TouchScreen, M::SteeringWheel, true, false, false, sGas, sBrake, left, right},
+        {"Steering", M::TouchScreen, M::SteeringWheel, true, false, false, sGas, sBrake, left,
+         right},
         {"Tilt", M::SteeringWheel, M::Gyro, false, true, false, "Tilt Controls/Gas",
          "Tilt Controls/Brake", left, right},
         {"Buttons", M::Gyro, M::TouchScreen, false, false, true, "Button Controls/Gas",
@@ -211,12 +213,13 @@ TEST_F(ControlsTest, CAndTheCameraButtonSwitchBetweenTheChaseAndTheTopDownViews)
     rt().input().QueueKey(Key::C, true), Frame(), rt().input().QueueKey(Key::C, false), Frame();
     EXPECT_FALSE(chase.enabled());
     EXPECT_TRUE(top.enabled());
-    // Right over the car, looking straight down with its nose up the screen.
+    // Over a point just ahead of the car, looking straight down with its nose up the screen.
     const SceneObject& view = top.object();
-    const Vec3 car = Car().object().position();
-    EXPECT_NEAR(view.position().x, car.x, 0.5);
-    EXPECT_NEAR(view.position().z, car.z, 0.5);
-    EXPECT_GT(view.position().y, car.y + 10);
+    const float ahead = view.GetComponent<TopDownCamera>()->ahead;
+    const Vec3 over = Car().object().position() + Car().object().forward() * ahead;
+    EXPECT_NEAR(view.position().x, over.x, 0.2);
+    EXPECT_NEAR(view.position().z, over.z, 0.2);
+    EXPECT_GT(view.position().y, over.y + 10);
     EXPECT_LT(view.forward().y, -0.99);
     EXPECT_GT(Dot(view.up(), Car().object().forward()), 0.9);
 

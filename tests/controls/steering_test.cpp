@@ -27,15 +27,15 @@ protected:
     SteeringTest() {
         rt.AddSystem<UiSystem>(rt);
         rt.scenes().Add("Wheel", BuiltScene([this](Scene& s) {
-            SceneObject& canvas = s.CreateObject("Canvas");
-            canvas.AddComponent<Canvas>();
-            canvas.AddComponent<RectTransform>();
-            SceneObject& o = canvas.AddChild("Wheel");
-            o.AddComponent<RectTransform>().SetSizeDelta({400, 400});
-            o.AddComponent<Image>();
-            o.AddComponent<EventTrigger>();
-            wheel = &o.AddComponent<Steering>();
-        }));
+                            SceneObject& canvas = s.CreateObject("Canvas");
+                            canvas.AddComponent<Canvas>();
+                            canvas.AddComponent<RectTransform>();
+                            SceneObject& o = canvas.AddChild("Wheel");
+                            o.AddComponent<RectTransform>().SetSizeDelta({400, 400});
+                            o.AddComponent<Image>();
+                            o.AddComponent<EventTrigger>();
+                            wheel = &o.AddComponent<Steering>();
+                        }));
         EXPECT_TRUE(rt.LoadSceneNow("Wheel"));
         Frame();  // the wheel takes its centre and registers its handlers
     }
@@ -104,8 +104,7 @@ TEST_F(SteeringTest, AFingerInsideTheDeadZoneDoesNotTurnItAndLeavesItWithoutAJum
     TurnFingerTo(90);
     const float before = wheel->steeringWheelAngle;
     // Into the 5-pixel circle and round the hub, across the centre line.
-    for (Vec2 p : {Vec2{964, 540}, Vec2{960, 544}, Vec2{957, 541}, Vec2{958, 537},
-                   Vec2{961, 536}})
+    for (Vec2 p : {Vec2{964, 540}, Vec2{960, 544}, Vec2{957, 541}, Vec2{958, 537}, Vec2{961, 536}})
         Move(p);
     EXPECT_EQ(wheel->steeringWheelAngle, before);
     EXPECT_TRUE(wheel->isSteeringWheelPressed());
