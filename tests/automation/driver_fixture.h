@@ -109,11 +109,7 @@ protected:
 
     // A host on a fresh data folder with `scene` loaded, and a driver in front of it.
     void Start(const std::string& scene, DriverConfig config = {}) {
-        driver.reset();
-        HostConfig hc;
-        hc.dataDir = data.path();
-        hc.capture = true;
-        host = std::make_unique<GameHost>(std::move(hc));
+        MakeHost();
         TypeRegistry::Global().Add<DriverProbe>();
         TypeRegistry::Global().Add<FastProbe>();
         catalog = std::make_unique<GameCatalog>(rt().System<SceneGraphics>()->materials());
@@ -124,6 +120,26 @@ protected:
         rt().scenes().Add("Driver Second", SceneFileSource({"driver_second.json"}, options));
         ASSERT_TRUE(rt().LoadSceneNow(scene)) << LastLog();
         driver = std::make_unique<Driver>(*host, config);
+    }
+
+    // As `parkade --headless --level N --script -` starts: the shipped scenes only.
+    void StartLevel(int level) {
+        MakeHost();
+        Options o;
+        o.level = level;
+        const std::string first = host->FirstScene(o);
+        ASSERT_TRUE(rt().LoadSceneNow(first)) << LastLog();
+        driver = std::make_unique<Driver>(*host);
+    }
+
+    void MakeHost() {
+        driver.reset();
+        host.reset();
+        catalog.reset();
+        HostConfig hc;
+        hc.dataDir = data.path();
+        hc.capture = true;
+        host = std::make_unique<GameHost>(std::move(hc));
     }
 
     Runtime& rt() { return host->runtime(); }
