@@ -4,6 +4,7 @@
 
 #include "app/game_catalog.h"
 #include "game/controls/register_controls.h"
+#include "game/demo/register_demo.h"
 #include "game/level/parking.h"
 #include "game/level/register_level.h"
 #include "game/level/register_triggers.h"
@@ -49,6 +50,7 @@ void RegisterAllComponents() {
     RegisterLevelComponents();
     RegisterTriggerComponents();
     RegisterControlsComponents();
+    RegisterDemoComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {

@@ -4,6 +4,7 @@
 
 #include "app/automation/driver.h"
 #include "app/game_host.h"
+#include "app/run_demo.h"
 #include "app/run_modes.h"
 
 namespace parkade {
@@ -13,6 +14,7 @@ void OnSignal(int) { gStop = 1; }
 }  // namespace
 
 int RunHeadless(GameHost& host, const Options& o) {
+    if (o.demo) return RunDemo(host, o);
     Runtime& rt = host.runtime();
     std::string first = host.FirstScene(o);
     if (!rt.LoadSceneNow(first)) {

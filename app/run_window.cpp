@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game_host.h"
+#include "app/run_demo.h"
 #include "app/run_modes.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
@@ -94,6 +95,7 @@ int RunWindow(GameHost& host, const Options& o) {
         render.SetUiBuilder([ui](std::vector<UiItem>& out) { ui->BuildDrawList(out); });
     }
 
+    if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
     if (!rt.LoadSceneNow(first)) {
         std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "

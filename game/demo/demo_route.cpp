@@ -1,0 +1,45 @@
+#include "game/demo/demo_route.h"
+
+#include <cmath>
+#include <string>
+
+namespace parkade {
+
+void RoutePoint::Reflect(TypeBuilder<RoutePoint>& t) {
+    t.field("position", &RoutePoint::position);
+    t.field("speed", &RoutePoint::speed);
+    t.field("gear", &RoutePoint::gear);
+    t.field("park", &RoutePoint::park);
+    t.field("wait", &RoutePoint::wait);
+}
+
+Vec3 DemoRoute::WorldPoint(size_t i) const {
+    return object().TransformPoint(points[i].position);
+}
+
+void DemoRoute::Reflect(TypeBuilder<DemoRoute>& t) {
+    t.field("points", &DemoRoute::points);
+}
+
+DemoRoute* FindDemoRoute(const SceneObject& level) {
+    if (DemoRoute* r = level.GetComponent<DemoRoute>()) return r;
+    if (SceneObject* child = level.FindChild(DemoRoute::kChildName))
+        return child->GetComponent<DemoRoute>();
+    return nullptr;
+}
+
+std::string CheckDemoRoute(const DemoRoute& route) {
+    if (route.points.empty()) return "the route has no points";
+    for (size_t i = 0; i < route.points.size(); ++i) {
+        const RoutePoint& p = route.points[i];
+        std::string at = "point " + std::to_string(i) + ": ";
+        if (p.gear != RoutePoint::kDrive && p.gear != RoutePoint::kReverse)
+            return at + "gear must be 0 (drive) or 1 (reverse)";
+        if (!std::isfinite(p.speed) || p.speed <= 0) return at + "speed must be above 0";
+        if (!std::isfinite(p.wait) || p.wait < 0) return at + "wait must be 0 or more";
+        if (p.park && i + 1 != route.points.size()) return at + "only the last point may park";
+    }
+    return {};
+}
+
+}  // namespace parkade
