@@ -6,8 +6,12 @@ namespace {
 AdFacade* registered = nullptr;
 }  // namespace
 
-AdFacade* RegisteredAds() { return registered; }
+AdFacade* RegisteredAds() {
+    return registered;
+}
 
-void RegisterAds(AdFacade* ads) { registered = ads; }
+void RegisterAds(AdFacade* ads) {
+    registered = ads;
+}
 
 }  // namespace parkade

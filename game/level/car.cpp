@@ -9,8 +9,9 @@ namespace parkade {
 void Car::FirstFrame() {
     SoundObj = object().FindChild("All Audio Sources");
     if (!SoundObj)
-        runtime().log().Write("Car on \"" + object().name() +
-                              "\" has no child named \"All Audio Sources\"; its sound stays as it is");
+        runtime().log().Write(
+            "Car on \"" + object().name() +
+            "\" has no child named \"All Audio Sources\"; its sound stays as it is");
 }
 
 void Car::CollisionEnter(const Collision& contact) {
@@ -24,7 +25,9 @@ void Car::CollisionEnter(const Collision& contact) {
     Schedule(kHitCoolDown, &Car::HitOn);
 }
 
-void Car::HitOn() { reciveHit = true; }
+void Car::HitOn() {
+    reciveHit = true;
+}
 
 void Car::SoundOn() {
     if (SoundObj) SoundObj->SetActive(true);

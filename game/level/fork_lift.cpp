@@ -18,9 +18,13 @@ void ForkLift::MoveLifter(float step) {
     fork.SetLocalPosition(fork.localPosition() + fork.localRotation() * Vec3{0, step, 0});
 }
 
-void ForkLift::lifterMoveUp(bool value) { up = value; }
+void ForkLift::lifterMoveUp(bool value) {
+    up = value;
+}
 
-void ForkLift::lifterMoveDown(bool value) { down = value; }
+void ForkLift::lifterMoveDown(bool value) {
+    down = value;
+}
 
 void ForkLift::Reflect(TypeBuilder<ForkLift>& t) {
     t.field("lifter", &ForkLift::lifter);

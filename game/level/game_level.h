@@ -13,8 +13,8 @@ class GameLevel : public Component {
 public:
     static constexpr std::string_view kTypeName = "GameLevel";
 
-    Ref<SceneObject> StartPoint;  // its world position and rotation are given to the vehicle
-    float levelTotalTime = 0;     // seconds; the countdown starts here
+    Ref<SceneObject> StartPoint;      // its world position and rotation are given to the vehicle
+    float levelTotalTime = 0;         // seconds; the countdown starts here
     int32_t levelClearEarning = 0;    // carried with the level; nothing reads it
     int32_t levelClearPassenger = 0;  // carried with the level; nothing reads it
     int32_t playerHealth = 0;         // damage points the vehicle can take

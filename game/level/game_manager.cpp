@@ -72,7 +72,8 @@ void GameManager::FirstFrame() {
 void GameManager::setGameLevelValues(SceneObject& mLevel) {
     const GameLevel* record = mLevel.GetComponent<GameLevel>();
     if (!record) {
-        runtime().log().Write("Level \"" + mLevel.name() + "\" has no GameLevel; it has no time or health");
+        runtime().log().Write("Level \"" + mLevel.name() +
+                              "\" has no GameLevel; it has no time or health");
         return;
     }
     totalTime = record->levelTotalTime;
@@ -129,7 +130,8 @@ void GameManager::TimeCounter() {
     char* end = std::to_chars(buffer, buffer + 15, s / 60).ptr;
     *end++ = ':';
     end = std::to_chars(end, buffer + sizeof buffer, s % 60).ptr;
-    if (Text* t = TimeText.get()) t->SetText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+    if (Text* t = TimeText.get())
+        t->SetText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 void GameManager::hitDamage(int32_t value) {
@@ -197,7 +199,9 @@ void GameManager::Home() {
     }
 }
 
-void GameManager::AddCash(int32_t mCash) { totalEarning += mCash; }
+void GameManager::AddCash(int32_t mCash) {
+    totalEarning += mCash;
+}
 
 void GameManager::AddCoin(int32_t mCoin) {
     totalPoints += mCoin;

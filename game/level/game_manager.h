@@ -21,8 +21,8 @@ public:
     static constexpr std::string_view kTypeName = "GameManager";
 
     // Set by the scene.
-    bool testMode = false;  // forces level 1 with vehicle 1, and stores them
-    Ref<SceneObject> PauseDialogue;  // switched on and off directly, not through a Dialogue
+    bool testMode = false;                   // forces level 1 with vehicle 1, and stores them
+    Ref<SceneObject> PauseDialogue;          // switched on and off directly, not through a Dialogue
     Ref<SceneObject> LevelCompleteDialogue;  // carries a Dialogue and LevelComplete
     Ref<SceneObject> LevelFailDialogue;      // carries a Dialogue and LevelFail
     Ref<Text> TimeText;
@@ -30,9 +30,9 @@ public:
     Ref<Text> totalHealthText;
     Ref<GameEconomy> gameEconomy;
     Ref<CarCamera> carCamera;
-    Ref<SceneObject> Loading;  // may be empty
+    Ref<SceneObject> Loading;                // may be empty
     std::vector<Ref<SceneObject>> Vehicles;  // vehicle number n is element n - 1
-    std::vector<Ref<SceneObject>> Levels;    // level number n is element n - 1; each has a GameLevel
+    std::vector<Ref<SceneObject>> Levels;  // level number n is element n - 1; each has a GameLevel
 
     // Runtime values, public for the other scripts of the level.
     Ref<CarController> carControllerV3;

@@ -5,7 +5,8 @@ namespace parkade {
 void MoveWithPlayer::AfterFrame() {
     const GameManager* manager = gameManager.get();
     if (!manager) return;
-    if (const SceneObject* vehicle = manager->vehicle.get()) object().SetPosition(vehicle->position());
+    if (const SceneObject* vehicle = manager->vehicle.get())
+        object().SetPosition(vehicle->position());
 }
 
 void MoveWithPlayer::Reflect(TypeBuilder<MoveWithPlayer>& t) {

@@ -34,8 +34,8 @@ TEST_F(CountdownTest, WholeSecondsAreSplitIntoMinutesAndSeconds) {
     const struct {
         float left;  // seconds left after the frame
         const char* shown;
-    } cases[] = {{125.7f, "2:5"}, {90.5f, "1:30"}, {59.5f, "0:59"}, {600.2f, "10:0"},
-                 {0.4f, "0:0"}};
+    } cases[] = {
+        {125.7f, "2:5"}, {90.5f, "1:30"}, {59.5f, "0:59"}, {600.2f, "10:0"}, {0.4f, "0:0"}};
     for (const auto& c : cases) {
         manager->totalTime = c.left + static_cast<float>(kFrame);
         Frame();

@@ -95,8 +95,7 @@ struct GamePlayTest : ::testing::Test {
     static constexpr const char* kVehicles[] = {"Vehicles/Compact", "Vehicles/SUV",
                                                 "Vehicles/Pickup",  "Vehicles/Sports",
                                                 "Vehicles/Bus",     "Vehicles/Forklift"};
-    static constexpr const char* kLevels[] = {"Levels/Level 1", "Levels/Level 2",
-                                              "Levels/Level 3"};
+    static constexpr const char* kLevels[] = {"Levels/Level 1", "Levels/Level 2", "Levels/Level 3"};
     static constexpr const char* kCompleteWindow = "Level Complete Window";
     static constexpr const char* kFailWindow = "Level Failed Window";
     static constexpr const char* kPauseWindow = "Pause Window";

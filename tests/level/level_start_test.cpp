@@ -79,21 +79,22 @@ TEST_F(LevelStartTest, TestModeForcesLevelOneWithVehicleOneAndStoresThem) {
     SceneObject* vehicles[2] = {};
     SceneObject* levels[2] = {};
     rt().scenes().Add("Test Mode", BuiltScene([&](Scene& s) {
-        GameManager& gm = s.CreateObject("Game Manager").AddComponent<GameManager>();
-        gm.testMode = true;
-        for (int i = 0; i < 2; ++i) {
-            vehicles[i] = &s.CreateObject("Vehicle " + std::to_string(i + 1));
-            vehicles[i]->SetActive(false);
-            levels[i] = &s.CreateObject("Level " + std::to_string(i + 1));
-            levels[i]->SetActive(false);
-            GameLevel& record = levels[i]->AddComponent<GameLevel>();
-            record.StartPoint = &levels[i]->AddChild("Start");
-            record.levelTotalTime = 60;
-            record.playerHealth = 2;
-            gm.Vehicles.push_back(vehicles[i]);
-            gm.Levels.push_back(levels[i]);
-        }
-    }));
+                          GameManager& gm =
+                              s.CreateObject("Game Manager").AddComponent<GameManager>();
+                          gm.testMode = true;
+                          for (int i = 0; i < 2; ++i) {
+                              vehicles[i] = &s.CreateObject("Vehicle " + std::to_string(i + 1));
+                              vehicles[i]->SetActive(false);
+                              levels[i] = &s.CreateObject("Level " + std::to_string(i + 1));
+                              levels[i]->SetActive(false);
+                              GameLevel& record = levels[i]->AddComponent<GameLevel>();
+                              record.StartPoint = &levels[i]->AddChild("Start");
+                              record.levelTotalTime = 60;
+                              record.playerHealth = 2;
+                              gm.Vehicles.push_back(vehicles[i]);
+                              gm.Levels.push_back(levels[i]);
+                          }
+                      }));
     ASSERT_TRUE(rt().LoadSceneNow("Test Mode"));
     EXPECT_TRUE(vehicles[0]->activeSelf());
     EXPECT_FALSE(vehicles[1]->activeSelf());

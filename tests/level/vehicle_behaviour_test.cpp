@@ -27,8 +27,8 @@ TEST_F(VehicleBehaviourTest, HurdleContactsCostOneHealthWithAThreeSecondCoolDown
         double at;
         const Collision* contact;
         int healthAfter;
-    } table[] = {{0, &hurdle, 4}, {1, &hurdle, 4}, {2, &wall, 4}, {3.5, &hurdle, 3},
-                 {3.8, &hurdle, 3}, {4.2, &hurdle, 2}};
+    } table[] = {{0, &hurdle, 4},   {1, &hurdle, 4},   {2, &wall, 4},
+                 {3.5, &hurdle, 3}, {3.8, &hurdle, 3}, {4.2, &hurdle, 2}};
     const double start = rt().time().time;
     for (const auto& row : table) {
         while (rt().time().time - start + 1e-9 < row.at) Frame();
@@ -98,16 +98,18 @@ TEST_F(VehicleBehaviourTest, TheForkStopsJustPastItsLimits) {
 
     // The raise button, held through the fork controls' pointer-down entry.
     PointerEventData press;
-    Get("Vehicles/Forklift/Fork Controls/Fork Up").GetComponent<EventTrigger>()->OnPointer(
-        EventTriggerType::PointerDown, press);
+    Get("Vehicles/Forklift/Fork Controls/Fork Up")
+        .GetComponent<EventTrigger>()
+        ->OnPointer(EventTriggerType::PointerDown, press);
     Run(1);
     const float climbed = fork.localPosition().y;
     EXPECT_GT(climbed, -1 + step * 30);
     Run(5);
     EXPECT_GE(fork.localPosition().y, ForkLift::kTop);
     EXPECT_LT(fork.localPosition().y, ForkLift::kTop + step + 1e-4f);
-    Get("Vehicles/Forklift/Fork Controls/Fork Up").GetComponent<EventTrigger>()->OnPointer(
-        EventTriggerType::PointerUp, press);
+    Get("Vehicles/Forklift/Fork Controls/Fork Up")
+        .GetComponent<EventTrigger>()
+        ->OnPointer(EventTriggerType::PointerUp, press);
     const float top = fork.localPosition().y;
     Run(0.5);
     EXPECT_EQ(fork.localPosition().y, top);
