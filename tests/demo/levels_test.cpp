@@ -1,0 +1,74 @@
+// Every level of the real "Game Play", played by the autopilot with vehicle 1 through the same
+// run as `parkade --demo --headless --all-levels`: each level must be won within its time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/run_demo.h"
+#include "engine/audio/audio_backend.h"
+
+namespace parkade {
+namespace {
+
+struct DemoLevels : ::testing::Test {
+    std::filesystem::path dataDir;
+    std::unique_ptr<GameHost> host;
+
+    DemoLevels() {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("parkade_demo_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        Open();
+    }
+    // The player's own store on disk, as a run of the game opens it.
+    void Open() {
+        host.reset();
+        HostConfig config;
+        config.dataDir = dataDir;
+        config.seed = 1;
+        host = std::make_unique<GameHost>(std::move(config));
+    }
+    ~DemoLevels() override {
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+
+TEST_F(DemoLevels, TheAutopilotWinsEveryLevelWithVehicleOne) {
+    Options o;
+    o.headless = true;
+    o.demo = true;
+    o.allLevels = true;
+    // The player's progress must come through untouched.
+    host->runtime().prefs().SetInt("Level", 2);
+    host->runtime().prefs().SetInt("Cash", 5);
+    std::ostringstream out;
+    int code = RunDemo(*host, o, out);
+
+    const DemoDirector* director = host->runtime().System<DemoDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_TRUE(director->finished()) << out.str();
+    ASSERT_GE(director->results().size(), 1u) << out.str();
+    std::string lost;
+    for (size_t i = 0; i < director->results().size(); ++i) {
+        const DemoLevelResult& r = director->results()[i];
+        EXPECT_EQ(r.level, static_cast<int>(i) + 1) << "levels are played in order";
+        if (r.outcome != LevelOutcome::Complete) lost += "\n  " + r.line;
+    }
+    EXPECT_TRUE(lost.empty()) << "levels not won:" << lost;
+    EXPECT_EQ(code, lost.empty() ? 0 : 1);
+    EXPECT_NE(out.str().find("demo: "), std::string::npos) << "a summary line ends the run";
+
+    Open();
+    EXPECT_EQ(host->runtime().prefs().GetInt("Level", 0), 2);
+    EXPECT_EQ(host->runtime().prefs().GetInt("Cash", 0), 5) << "completed levels paid nothing in";
+    EXPECT_EQ(host->runtime().prefs().All().size(), 2u);
+}
+
+}  // namespace
+}  // namespace parkade
