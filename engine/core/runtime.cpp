@@ -35,6 +35,13 @@ void Runtime::SetFixedDeltaTime(float seconds) {
     time_.fixedDeltaTime = std::max(seconds, 0.0001f);
 }
 
+double Runtime::FixedStepAlpha() const {
+    // The step loop leaves a remainder a hair below zero when the sum lands just short of a
+    // step (it steps within kWaitEpsilon), and a script may shorten the step after the loop.
+    double a = fixedAccumulator_ / time_.fixedDeltaTime;
+    return std::clamp(a, 0.0, std::nextafter(1.0, 0.0));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The frame. Each numbered step is one line; the comment in component.h says what each hook may
 // assume.
@@ -219,6 +226,7 @@ void Runtime::ComponentAttached(Component& c) {
 }
 
 void Runtime::ParentChanged(SceneObject& o) {
+    ++hierarchyVersion_;
     bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->live_);
     bool now = o.activeSelf_ && parentActive && !o.destroyPending_;
     if (now && !o.activeInHierarchy_) Activate(o);

@@ -60,6 +60,13 @@ public:
     // Time control (scripts).
     void SetTimeScale(float scale);
     void SetFixedDeltaTime(float seconds);
+    // How far the clock is into the next fixed step, as a fraction of the step (0 <= a < 1),
+    // from the frame's fixed steps on: drawing places moving bodies that far between their last
+    // two steps' poses. Holds still while the time scale is 0.
+    double FixedStepAlpha() const;
+    // Bumped whenever any object changes parent; lets caches of "what is above this object" know
+    // when to look again.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Scenes. LoadScene takes effect at the end of the current frame; an unknown name logs one
     // line and leaves the current scene running.
@@ -165,6 +172,7 @@ private:
 
     Time time_;
     double fixedAccumulator_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     Input input_;
     Log log_;
     Analytics analytics_;

@@ -4,6 +4,7 @@
 #include "engine/core/asset_name.h"
 #include "engine/core/component.h"
 #include "engine/core/type_info.h"
+#include "engine/graphics/pose_overrides.h"
 #include "engine/math/vec.h"
 
 namespace parkade {
@@ -35,6 +36,7 @@ public:
     uint32_t meshId = 0;
     int materialIndex = -1;
     std::string resolvedMesh, resolvedMaterial;
+    PoseSlotCache drawnWith;  // the moving body it is drawn with, if any
 };
 
 enum class LightType : uint8_t { Directional = 0, Point = 1, Spot = 2 };
@@ -53,6 +55,7 @@ public:
     // Lights marked night-only are drawn only when the sky asks for night lighting (headlights,
     // lamp posts), so a sunny level is not dotted with glows.
     bool nightOnly = false;
+    PoseSlotCache drawnWith;  // render system's: the moving body it is drawn with, if any
     void Enabled() override;
     void Disabled() override;
 };

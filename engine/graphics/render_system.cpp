@@ -73,12 +73,20 @@ const RenderFrame& RenderSystem::BuildFrame() {
     f.height = height_;
     f.items.clear();
     f.lights.clear();
+    std::vector<PoseOverride>& moved = poses_.BeginFrame();
+    if (poseSource_) poseSource_(moved);
+    poses_.EndFrame(runtime_.hierarchyVersion());
     SceneGraphics* g = runtime_.System<SceneGraphics>();
     Camera* cam = g ? g->MainCamera() : nullptr;
     f.drawScene = cam != nullptr;
     if (cam) {
         f.camera.position = cam->object().position();
         f.camera.rotation = cam->object().rotation();
+        // A camera riding on a moving body (a driver's view) moves with its drawing.
+        if (const PoseShift* s = poses_.ShiftFor(cam->object())) {
+            f.camera.position = s->Point(f.camera.position);
+            f.camera.rotation = s->rotation * f.camera.rotation;
+        }
         f.camera.fovYDegrees = cam->fieldOfView;
         f.camera.nearZ = cam->nearClip;
         f.camera.farZ = cam->farClip;
@@ -118,10 +126,12 @@ const RenderFrame& RenderSystem::BuildFrame() {
         f.sun.enabled = false;
         for (Light* l : g->lights()) {
             if (l->nightOnly && !night) continue;
+            const PoseShift* shift = poses_.ShiftFor(l->object(), l->drawnWith);
             if (l->type == LightType::Directional) {
                 if (f.sun.enabled) continue;
                 f.sun.enabled = true;
                 f.sun.direction = l->object().forward();
+                if (shift) f.sun.direction = shift->rotation * f.sun.direction;
                 f.sun.color = {l->color.r * sunColor.r, l->color.g * sunColor.g,
                                l->color.b * sunColor.b, 1};
                 f.sun.intensity = l->intensity * sunScale;
@@ -131,6 +141,10 @@ const RenderFrame& RenderSystem::BuildFrame() {
                 ld.kind = l->type == LightType::Spot ? LightKind::Spot : LightKind::Point;
                 ld.position = l->object().position();
                 ld.direction = l->object().forward();
+                if (shift) {
+                    ld.position = shift->Point(ld.position);
+                    ld.direction = shift->rotation * ld.direction;
+                }
                 ld.color = l->color;
                 ld.intensity = l->intensity;
                 ld.range = l->range;
@@ -154,6 +168,8 @@ const RenderFrame& RenderSystem::BuildFrame() {
             item.mesh = MeshId{r->meshId};
             item.material = Material(r->materialIndex);
             item.world = r->object().localToWorld();
+            if (const PoseShift* shift = poses_.ShiftFor(r->object(), r->drawnWith))
+                item.world = shift->matrix * item.world;
             item.castsShadow = r->castShadows;
             f.items.push_back(item);
         }

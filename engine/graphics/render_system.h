@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_data.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/pose_overrides.h"
 #include "engine/render/renderer.h"
 
 namespace parkade {
@@ -22,11 +23,16 @@ public:
         std::function<const ImageData*(std::string_view)> sprite;
     };
     using UiBuilder = std::function<void(std::vector<UiItem>& out)>;
+    // Fills, once per frame, the objects to draw away from their transforms (see
+    // pose_overrides.h); the list comes in empty and is reused.
+    using PoseSource = std::function<void(std::vector<PoseOverride>& out)>;
 
     RenderSystem(Runtime& runtime, Renderer& renderer, Assets assets);
     void SetUiBuilder(UiBuilder ui) { ui_ = std::move(ui); }
+    void SetPoseOverride(PoseSource source) { poseSource_ = std::move(source); }
     void SetOutputSize(int width, int height) { width_ = width; height_ = height; }
     void Render() override;
+    void SceneChanged() override { poses_.Invalidate(); }
     // Builds the frame without drawing it (tests, benchmarks).
     const RenderFrame& BuildFrame();
     Renderer& renderer() { return renderer_; }
@@ -42,6 +48,8 @@ private:
     Renderer& renderer_;
     Assets assets_;
     UiBuilder ui_;
+    PoseSource poseSource_;
+    PoseOverrides poses_;
     int width_ = 1280, height_ = 720;
     RenderFrame frame_;
     std::unordered_map<std::string, MeshId> meshes_;

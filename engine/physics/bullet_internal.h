@@ -90,6 +90,8 @@ struct BodyRec {
     bool dirty = true;
     uint64_t stamp = 0;
     Pose prev, cur;  // object poses after the last two steps, for drawing between them
+    // The pose to draw at `alpha` of the way from the last step to the next (world_queries.cpp).
+    Pose DrawPose(float alpha) const;
     btVector3 preStepVelocity{0, 0, 0};
     Collider* ChildCollider(int index) const;
 };
@@ -217,9 +219,6 @@ struct WorldImpl {
     bool anyPending = false;
     uint32_t nextSerial = 1;
     uint64_t steps = 0;
-    double steppedThisFrame = 0;
-    double accumulator = 0;
-    float alpha = 0;
 };
 
 }  // namespace parkade::physics_detail

@@ -142,20 +142,6 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
 
 void PhysicsWorld::FixedStep(double dt) {
     impl_->Step(dt);
-    impl_->steppedThisFrame += dt;
-}
-
-void PhysicsWorld::AfterFrame() {
-    // Our own copy of the runtime's fixed-step remainder: what it adds and what we stepped.
-    const Time& t = impl_->scene.runtime().time();
-    WorldImpl& w = *impl_;
-    if (t.timeScale > 0) w.accumulator += t.deltaTime;
-    w.accumulator -= w.steppedThisFrame;
-    w.steppedThisFrame = 0;
-    double step = std::max(static_cast<double>(t.fixedDeltaTime), 1e-6);
-    if (w.accumulator < 0) w.accumulator = 0;
-    if (w.accumulator >= step) w.accumulator = std::fmod(w.accumulator, step);
-    w.alpha = static_cast<float>(w.accumulator / step);
 }
 
 Vec3 PhysicsWorld::gravity() const {
@@ -168,7 +154,7 @@ void PhysicsWorld::SetGravity(Vec3 g) {
 }
 
 float PhysicsWorld::InterpolationAlpha() const {
-    return impl_->alpha;
+    return static_cast<float>(impl_->scene.runtime().FixedStepAlpha());
 }
 
 size_t PhysicsWorld::bodyCount() const {

@@ -44,7 +44,6 @@ public:
     static PhysicsWorld* Find(const Scene& scene) { return scene.System<PhysicsWorld>(); }
 
     void FixedStep(double dt) override;
-    void AfterFrame() override;
 
     Vec3 gravity() const;
     void SetGravity(Vec3 g);
@@ -57,11 +56,16 @@ public:
                     uint32_t mask = PhysicsLayer::kSolid, const RigidBody* ignore = nullptr);
 
     // Smooth drawing between fixed steps. `alpha` is the fraction of a fixed step that has
-    // passed since the last one (0..1): the pose drawn is between the last two steps' poses.
-    // InterpolationAlpha() is this world's own estimate of it for the current frame.
+    // passed since the last one (0..1); InterpolationAlpha() is the runtime's, for this frame.
+    // A dynamic body is drawn between its last two steps' poses. It is drawn where its
+    // transform says when it is asleep, or when a script moved it since the last step (that
+    // move is where it is now). Kinematic bodies follow their scripts and are never blended.
+    // Nothing here writes a transform: scripts and physics see only the stepped poses.
     float InterpolationAlpha() const;
+    // False when the object has no body in this world.
     bool InterpolatedPose(const SceneObject& bodyObject, float alpha, Vec3& position,
                           Quat& rotation) const;
+    // Every dynamic body's object with the pose to draw it at (blended or not, as above).
     void ForEachInterpolatedBody(float alpha,
                                  const std::function<void(SceneObject&, Vec3, Quat)>& visit) const;
 

@@ -106,13 +106,25 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
     return true;
 }
 
+namespace physics_detail {
+
+Pose BodyRec::DrawPose(float alpha) const {
+    const SceneObject& o = owner->object();
+    // Asleep, or moved by a script after the step: the transform is the truth.
+    if (!body->isActive() || ChainStamp(o) != stamp) return WorldPose(o);
+    float t = std::clamp(alpha, 0.0f, 1.0f);
+    return {Lerp(prev.position, cur.position, t), Slerp(prev.rotation, cur.rotation, t)};
+}
+
+}  // namespace physics_detail
+
 bool PhysicsWorld::InterpolatedPose(const SceneObject& bodyObject, float alpha, Vec3& position,
                                     Quat& rotation) const {
     for (const auto& b : impl_->bodies) {
         if (&b->owner->object() != &bodyObject) continue;
-        float t = std::clamp(alpha, 0.0f, 1.0f);
-        position = Lerp(b->prev.position, b->cur.position, t);
-        rotation = Slerp(b->prev.rotation, b->cur.rotation, t);
+        Pose p = b->owner->isKinematic() || !b->inWorld ? WorldPose(bodyObject) : b->DrawPose(alpha);
+        position = p.position;
+        rotation = p.rotation;
         return true;
     }
     return false;
@@ -120,10 +132,11 @@ bool PhysicsWorld::InterpolatedPose(const SceneObject& bodyObject, float alpha, 
 
 void PhysicsWorld::ForEachInterpolatedBody(
     float alpha, const std::function<void(SceneObject&, Vec3, Quat)>& visit) const {
-    float t = std::clamp(alpha, 0.0f, 1.0f);
-    for (const auto& b : impl_->bodies)
-        visit(b->owner->object(), Lerp(b->prev.position, b->cur.position, t),
-              Slerp(b->prev.rotation, b->cur.rotation, t));
+    for (const auto& b : impl_->bodies) {
+        if (b->owner->isKinematic() || !b->inWorld) continue;
+        Pose p = b->DrawPose(alpha);
+        visit(b->owner->object(), p.position, p.rotation);
+    }
 }
 
 }  // namespace parkade

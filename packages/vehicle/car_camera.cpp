@@ -30,8 +30,13 @@ void CarCamera::AfterFrame() {
     CarController* car = playerCar.get();
     if (!car) return;
     const SceneObject& target = car->object();
+    // Follow the car where it is drawn this frame (between its last two physics steps), not
+    // where the last step left it: the view then moves with the car at any display rate.
     Vec3 carPos = target.position();
-    Vec3 fwd = target.forward();
+    Quat carRot = target.rotation();
+    if (const PhysicsWorld* w = target.scene() ? PhysicsWorld::Find(*target.scene()) : nullptr)
+        w->InterpolatedPose(target, w->InterpolationAlpha(), carPos, carRot);
+    Vec3 fwd = carRot * Vec3::Forward();
     float carYaw =
         (std::fabs(fwd.x) + std::fabs(fwd.z) > 1e-4f) ? std::atan2(fwd.x, fwd.z) / kDegToRad : yaw_;
     float dt = runtime().time().deltaTime;

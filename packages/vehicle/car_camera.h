@@ -2,7 +2,8 @@
 // The vehicle camera: a smoothed chase view behind the car in its player-car slot, kept out of
 // walls by a sphere swept from the car to where the camera wants to be. It moves its own
 // object; the renderer's camera sits on the same object. Disabled, it stays where it is;
-// given another car, it jumps behind that one at once.
+// given another car, it jumps behind that one at once. It follows the car's drawn pose (the
+// physics world's blend between steps), so car and view move together between steps.
 #include "engine/core/component.h"
 #include "engine/core/type_info.h"
 #include "engine/math/vec.h"

@@ -123,6 +123,43 @@ TEST(FixedSteps, CountPerFrame) {
     }
 }
 
+// What drawing reads to place bodies between their last two steps: the remainder left after
+// the frame's steps, as a fraction of the step, always in [0, 1).
+TEST(FixedSteps, AlphaIsTheRemainderAfterTheFramesSteps) {
+    struct Row {
+        double frame;
+        int steps;
+        double alpha;
+    };
+    // 60 frames a second against 50 steps: the remainder walks down by a sixth of a step a
+    // frame, and the sixth frame lands on a step exactly.
+    const Row rows[] = {{1.0 / 60, 0, 5.0 / 6}, {1.0 / 60, 1, 4.0 / 6}, {1.0 / 60, 1, 3.0 / 6},
+                        {1.0 / 60, 1, 2.0 / 6}, {1.0 / 60, 1, 1.0 / 6}, {1.0 / 60, 1, 0},
+                        {1.0 / 60, 0, 5.0 / 6}, {0.05, 3, 0.3333},  // 0.0167 + 0.05 = 3.33 steps
+                        {0, 0, 0.3333}};                          // no time, no change
+    Clocked clock(0.02f);
+    EXPECT_EQ(clock.rt.FixedStepAlpha(), 0);
+    int frame = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "frame " << ++frame);
+        EXPECT_EQ(clock.StepsOfFrame(r.frame), r.steps);
+        double a = clock.rt.FixedStepAlpha();
+        EXPECT_NEAR(a, r.alpha, 1e-4);
+        EXPECT_GE(a, 0);
+        EXPECT_LT(a, 1);
+    }
+    clock.rt.SetTimeScale(0);  // paused: the drawing holds still
+    clock.StepsOfFrame(1.0 / 60);
+    EXPECT_NEAR(clock.rt.FixedStepAlpha(), 0.3333, 1e-4);
+    clock.rt.SetTimeScale(1);
+    // A script shortening the step after the frame's steps (slow motion): the fraction stays
+    // below one until the next frame steps through the backlog.
+    clock.rt.SetFixedDeltaTime(0.001f);
+    EXPECT_LT(clock.rt.FixedStepAlpha(), 1);
+    EXPECT_EQ(clock.StepsOfFrame(1.0 / 60), 23);  // 0.0067 left + 0.0167
+    EXPECT_NEAR(clock.rt.FixedStepAlpha(), 0.3333, 1e-3);
+}
+
 TEST(FixedSteps, SeeTheStepAsDeltaTimeAndRestoreTheFrameTimeAfter) {
     Clocked clock(0.02f);
     clock.StepsOfFrame(0.1);
