@@ -23,9 +23,10 @@ void TimeManager::Frame() {
     Runtime& rt = runtime();
     const float scale = rt.time().timeScale;
     if (scale == 0) return;  // paused
-    // A length of 0 or less recovers at once.
-    const float rise =
-        SlowDownLength > 0 ? rt.time().unscaledDeltaTime / SlowDownLength : 1.0f;
+    const float dt = rt.time().unscaledDeltaTime;
+    // A length of 0 would climb endlessly fast: back to 1 as soon as any real time has passed.
+    // A negative length sinks the scale instead, down to 0, where it then stays like a pause.
+    const float rise = SlowDownLength != 0 ? 1 / SlowDownLength * dt : (dt > 0 ? 1.0f : 0.0f);
     rt.SetTimeScale(std::clamp(scale + rise, 0.0f, 1.0f));
 }
 

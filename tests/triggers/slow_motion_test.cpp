@@ -127,5 +127,25 @@ TEST_F(SlowMotion, AFactorOfZeroIsLoggedAsThePauseItWouldBe) {
               log->lines.end());
 }
 
+// The climb is (1 / length) per real second, whatever the sign: a length of 0 is back at 1 on
+// the next frame, a negative one sinks the scale to 0 and leaves it there.
+TEST_F(SlowMotion, TheLengthSetsTheClimbPerRealSecondWhateverItsSign) {
+    struct Case {
+        float length;
+        float afterOneFrame;
+        float afterOneSecond;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{-2, 0.05f - 0.5f / 60, 0}, Case{-0.01f, 0, 0}}) {
+        SCOPED_TRACE(c.length);
+        Build(false);
+        time->SlowDownLength = c.length;
+        time->DoSlowMotion();
+        rt.RunFrame(kRealFrame);
+        EXPECT_NEAR(Scale(), c.afterOneFrame, 1e-6f);
+        Run(1.0, kRealFrame);
+        EXPECT_EQ(Scale(), c.afterOneSecond);
+    }
+}
+
 }  // namespace
 }  // namespace parkade::test
