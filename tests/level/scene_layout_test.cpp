@@ -5,6 +5,7 @@
 #include "engine/sound/audio_source.h"
 #include "game/level/car.h"
 #include "game/level/game_level.h"
+#include "game/level/game_over_triger.h"
 #include "game/level/parking.h"
 #include "game/level/vehicle.h"
 #include "game/results/level_complete.h"
@@ -42,6 +43,9 @@ TEST_F(SceneLayoutTest, EveryVehicleCarriesWhatTheLevelScriptsNeed) {
         EXPECT_EQ(v.GetComponent<Car>()->gameManager.get(), manager);
         ASSERT_NE(v.GetComponent<Vehicle>(), nullptr);
         EXPECT_EQ(v.GetComponent<Vehicle>()->gameManager.get(), manager);
+        // Fail zones are trigger volumes tagged "GameOver"; the vehicle's own script reacts.
+        ASSERT_NE(v.GetComponent<GameOverTriger>(), nullptr);
+        EXPECT_EQ(v.GetComponent<GameOverTriger>()->gameManager.get(), manager);
         EXPECT_GE(TaggedColliders(v, "Car"), 1);
         EXPECT_GE(TaggedColliders(v, "Body Collider"), 1);
         EXPECT_EQ(TaggedColliders(v, "Player"), 1);
