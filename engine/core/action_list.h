@@ -32,8 +32,10 @@ public:
     size_t listenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
-        // Copies: a call may add listeners or reload the scene that owns this list.
+        // Copies of both lists first: a call may add listeners, or reload the scene that owns
+        // this list, which frees it before the listeners would be read.
         auto bound = bound_;
+        auto listeners = listeners_;
         for (const BoundCall& b : bound) {
             if constexpr (sizeof...(Args) == 1) {
                 FieldValue v = (FieldTraits<std::remove_cvref_t<Args>>::get(args), ...);
@@ -42,7 +44,6 @@ public:
                 InvokeBound(b, nullptr);
             }
         }
-        auto listeners = listeners_;
         for (const auto& l : listeners) l(args...);
     }
 
