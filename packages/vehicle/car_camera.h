@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/type_info.h"
 #include "engine/math/vec.h"
+#include "packages/vehicle/car_controller.h"
 
 namespace parkade {
 
