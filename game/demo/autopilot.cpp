@@ -24,6 +24,7 @@ constexpr float kParkDrift = 0.25f;    // m: a held car pushed this far off the 
 constexpr float kLost = 8.0f;          // m off the current segment: find the place on the leg again
 constexpr float kRecoverDistance = 1.8f;  // m backed off when stuck
 constexpr float kRecoverSeconds = 2.5f;
+constexpr float kCloseEnough = 1.5f;  // m short of a leg's stop at which being held up ends the leg
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -261,15 +262,24 @@ void Autopilot::SpeedLoop(float target, float along, float dt, Command& out) {
 }
 
 void Autopilot::WatchForStuck(const Command& cmd, float target, float along, float dt) {
-    if (target > 0.3f && cmd.gas > 0.3f && std::fabs(along) < 0.2f)
+    if (target >= kParkCrawl && cmd.gas > 0.3f && std::fabs(along) < 0.2f)
         stuckTimer_ += dt;
     else
         stuckTimer_ = 0;
     if (stuckTimer_ < stuckSeconds) return;
+    stuckTimer_ = 0;
+    // Held up just short of a stop (a kerb, the car parked behind the gap): that is the stop.
+    if (phase_ == Phase::Driving && !route->points[legLast_].park &&
+        path_.Remaining() < kCloseEnough) {
+        phase_ = Phase::Stopping;
+        return;
+    }
     // Back off the other way with the wheel turned against the way it was: in the other gear
     // that swings the nose towards where the car was trying to go.
     phase_ = Phase::Recovering;
-    recoveryGear_ = legGear_ == RoutePoint::kReverse ? RoutePoint::kDrive : RoutePoint::kReverse;
+    CarController* c = Car();
+    recoveryGear_ = c && c->gear() == CarController::kReverse ? CarController::kDrive
+                                                              : CarController::kReverse;
     // Each try backs off differently and further, so that a car that is stuck the same way
     // again does not repeat itself: straight back; with the wheel against the way it was
     // turned, which swings the nose the way it was trying to go; with the wheel as it was,
@@ -281,7 +291,7 @@ void Autopilot::WatchForStuck(const Command& cmd, float target, float along, flo
     timer_ = 0;
     integral_ = 0;
     ++recoveries_;
-    if (CarController* c = Car()) c->SetGear(recoveryGear_);
+    if (c) c->SetGear(recoveryGear_);
 }
 
 Autopilot::Command Autopilot::Recover(CarController& c, float dt) {
@@ -336,6 +346,7 @@ Autopilot::Command Autopilot::Park(CarController& c, float dt) {
     target = std::min(target, std::max(kParkCrawl, std::sqrt(2 * brakeDecel * std::fabs(error))));
     SpeedLoop(target, v * static_cast<float>(want), dt, cmd);
     lastSteer_ = cmd.steer;
+    WatchForStuck(cmd, target, v * static_cast<float>(want), dt);
     return cmd;
 }
 
