@@ -21,6 +21,7 @@
 #include "engine/data/sqlite_pref_store.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/scene_graphics.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/register_physics.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_file_error.h"
@@ -33,6 +34,10 @@
 #include "packages/vehicle/register_vehicle_package.h"
 
 namespace parkade {
+
+namespace {
+const GameHost* meshProviderHost = nullptr;  // whose library the mesh colliders read
+}  // namespace
 
 void RegisterAllComponents() {
     static bool done = false;
@@ -102,9 +107,18 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("The scene list is broken: ") + e.what());
     }
+    // Static triangle-mesh colliders (ramps, ground) take their meshes from our asset library.
+    // Installed last: a host that failed to start leaves nothing pointing at it.
+    MeshCollider::SetMeshProvider([this](std::string_view n) { return assets_.Mesh(n); });
+    meshProviderHost = this;
 }
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    // The provider is process-wide and points into this host's library.
+    if (meshProviderHost != this) return;
+    MeshCollider::SetMeshProvider(nullptr);
+    meshProviderHost = nullptr;
+}
 
 std::string GameHost::FirstScene(const Options& o) {
     Runtime& rt = *runtime_;

@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/game_host.h"
+#include "app/interpolated_drawing.h"
 #include "app/run_demo.h"
 #include "app/run_modes.h"
 #include "app/window_state_file.h"
@@ -82,6 +84,7 @@ int RunWindow(GameHost& host, const Options& o) {
         RenderSystem::Assets{[&host](std::string_view n) { return host.assets().Mesh(n); },
                              [&host](std::string_view n) { return host.assets().Texture(n); },
                              [&host](std::string_view n) { return host.assets().Sprite(n); }});
+    DrawBodiesBetweenSteps(rt, render);
     if (UiSystem* ui = rt.System<UiSystem>()) {
         ui->SetFonts(fonts);
         ui->SetSpriteLookup([&render](std::string_view name) -> std::optional<UiSprite> {
@@ -127,6 +130,12 @@ int RunWindow(GameHost& host, const Options& o) {
             }
         }
         if (rt.quitRequested()) break;
+        if (window->Minimized()) {
+            // Nothing can be seen: no frames until the window is back, and no busy loop. The
+            // clock keeps ticking above, so the first frame back is a short one.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         rt.input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
         rt.RunFrame(dt);

@@ -46,8 +46,9 @@ void PoseOverrides::EndFrame(uint64_t hierarchyVersion) {
 
 int PoseOverrides::SlotOf(const SceneObject& object) const {
     for (const SceneObject* p = &object; p; p = p->parent()) {
-        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), p,
-                                   [](const auto& e, const SceneObject* key) { return e.first < key; });
+        auto it =
+            std::lower_bound(sorted_.begin(), sorted_.end(), p,
+                             [](const auto& e, const SceneObject* key) { return e.first < key; });
         if (it != sorted_.end() && it->first == p) return it->second;
     }
     return -1;

@@ -68,9 +68,9 @@ private:
     }
 
     std::vector<PoseOverride> list_;
-    std::vector<PoseShift> shifts_;  // by slot (index in list_)
-    std::vector<uint8_t> moved_;     // by slot: 0 when drawn at its transform
-    std::vector<const SceneObject*> objects_;                // last epoch's objects, by slot
+    std::vector<PoseShift> shifts_;            // by slot (index in list_)
+    std::vector<uint8_t> moved_;               // by slot: 0 when drawn at its transform
+    std::vector<const SceneObject*> objects_;  // last epoch's objects, by slot
     std::vector<std::pair<const SceneObject*, int>> sorted_;  // objects_ by address, for lookups
     uint64_t hierarchyVersion_ = 0;
     uint64_t epoch_ = 1;

@@ -24,8 +24,13 @@ SoundSystem* AudioSource::system() const { return runtime().System<SoundSystem>(
 void AudioSource::Apply() {
     SoundSystem* s = system();
     if (!s || !source_) return;
+    if (!clipIdKnown_ || clipIdName_ != clip.name) {
+        clipId_ = clip.empty() ? 0 : s->Clip(clip.name).value;
+        clipIdName_ = clip.name;
+        clipIdKnown_ = true;
+    }
     SourceParams p;
-    p.clip = clip.empty() ? ClipId{} : s->Clip(clip.name);
+    p.clip = ClipId{clipId_};
     p.loop = loop;
     p.volume = volume;
     p.pitch = pitch > 0.01f ? pitch : 0.01f;

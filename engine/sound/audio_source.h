@@ -41,6 +41,11 @@ private:
     SoundSystem* system() const;
     uint32_t source_ = 0;
     bool wantPlaying_ = false;
+    // The clip's id for the name it was looked up by: scripts that set pitch or volume every
+    // frame push them through Apply() without a name look-up each time.
+    uint32_t clipId_ = 0;
+    std::string clipIdName_;
+    bool clipIdKnown_ = false;
 };
 
 // The scene's ears, usually on the main camera. Disabling it silences every source.

@@ -1,6 +1,7 @@
 #include "packages/vehicle/register_vehicle_package.h"
 
 #include "engine/core/type_info.h"
+#include "packages/vehicle/car_audio.h"
 #include "packages/vehicle/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/dashboard.h"
@@ -14,6 +15,7 @@ void RegisterVehiclePackage() {
     TypeRegistry& r = TypeRegistry::Global();
     r.Add<CarController>();
     r.Add<CarCamera>();
+    r.Add<CarAudio>();
     r.Add<MobileButtons>();
     r.Add<HoldButton>();
     r.Add<SteeringWheelControl>();

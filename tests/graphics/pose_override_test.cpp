@@ -47,26 +47,26 @@ struct PoseOverrideTest : ::testing::Test {
             out.insert(out.end(), list.begin(), list.end());
         });
         rt.scenes().Add("S", BuiltScene([this](Scene& s) {
-            s.CreateObject("Chase Camera").AddComponent<Camera>();
-            car = &s.CreateObject("Car");
-            car->SetPosition({10, 0.5f, 0});
-            car->SetRotation(Quat::Euler(0, 30, 0));
-            body = &car->AddChild("Body");
-            body->SetLocalPosition({0, 0.35f, 0});
-            Mesh(*body);
-            SceneObject& wheels = car->AddChild("Wheels");
-            wheel = &wheels.AddChild("Front Left");
-            wheel->SetLocalPosition({-0.7f, -0.2f, 1.2f});
-            wheel->SetLocalScale({0.6f, 0.6f, 0.6f});
-            Mesh(*wheel);
-            lamp = &car->AddChild("Head Lights");
-            lamp->SetLocalPosition({0, 0.3f, 2});
-            lamp->AddComponent<Light>().type = LightType::Spot;
-            driverView = &car->AddChild("Driver View");
-            driverView->SetLocalPosition({-0.4f, 1.2f, 0.5f});
-            road = &s.CreateObject("Road");
-            Mesh(*road);
-        }));
+                            s.CreateObject("Chase Camera").AddComponent<Camera>();
+                            car = &s.CreateObject("Car");
+                            car->SetPosition({10, 0.5f, 0});
+                            car->SetRotation(Quat::Euler(0, 30, 0));
+                            body = &car->AddChild("Body");
+                            body->SetLocalPosition({0, 0.35f, 0});
+                            Mesh(*body);
+                            SceneObject& wheels = car->AddChild("Wheels");
+                            wheel = &wheels.AddChild("Front Left");
+                            wheel->SetLocalPosition({-0.7f, -0.2f, 1.2f});
+                            wheel->SetLocalScale({0.6f, 0.6f, 0.6f});
+                            Mesh(*wheel);
+                            lamp = &car->AddChild("Head Lights");
+                            lamp->SetLocalPosition({0, 0.3f, 2});
+                            lamp->AddComponent<Light>().type = LightType::Spot;
+                            driverView = &car->AddChild("Driver View");
+                            driverView->SetLocalPosition({-0.4f, 1.2f, 0.5f});
+                            road = &s.CreateObject("Road");
+                            Mesh(*road);
+                        }));
         EXPECT_TRUE(rt.LoadSceneNow("S"));
     }
     static void Mesh(SceneObject& o) { o.AddComponent<MeshRenderer>().mesh.name = "wheel"; }
@@ -75,7 +75,8 @@ struct PoseOverrideTest : ::testing::Test {
     const RenderFrame& Frame() { return render->BuildFrame(); }
     // Where `o` is drawn when its car is drawn at (p, q): the same place relative to the car.
     Mat4 Expected(const SceneObject& o, Vec3 p, Quat q) const {
-        return Mat4::TRS(p, q, car->localScale()) * car->localToWorld().Inverse() * o.localToWorld();
+        return Mat4::TRS(p, q, car->localScale()) * car->localToWorld().Inverse() *
+               o.localToWorld();
     }
 };
 

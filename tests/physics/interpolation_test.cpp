@@ -20,8 +20,9 @@ struct Interpolation : PhysicsFixture {
     };
     std::vector<Seen> Visit(float alpha) {
         std::vector<Seen> out;
-        World().ForEachInterpolatedBody(
-            alpha, [&out](SceneObject& o, Vec3 p, Quat q) { out.push_back({&o, p, q}); });
+        World().ForEachInterpolatedBody(alpha, [&out](SceneObject& o, Vec3 p, Quat q) {
+            out.push_back({&o, p, q});
+        });
         return out;
     }
 };
@@ -38,7 +39,8 @@ TEST_F(Interpolation, AFallingBodyIsDrawnBetweenItsLastTwoStepsByTheRuntimesFrac
         float alpha;
         float y;
     };
-    const Row rows[] = {{0, before}, {0.5f, (before + after) / 2}, {1, after}, {-1, before}, {2, after}};
+    const Row rows[] = {
+        {0, before}, {0.5f, (before + after) / 2}, {1, after}, {-1, before}, {2, after}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.alpha);
         Vec3 p;
