@@ -1,11 +1,14 @@
 #include "game/level/game_manager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ads/ad_facade.h"
+#include "game/state/wrap32.h"
 #include "game/level/car.h"
 #include "game/level/game_level.h"
 #include "game/state/pref_keys.h"
@@ -96,7 +99,7 @@ void GameManager::Frame() {
         SetCameraEnabled(false);
         CarSoundOff();
         if (GameEconomy* economy = gameEconomy.get()) {
-            economy->TempEarning += 100;
+            economy->TempEarning = WrapAdd32(economy->TempEarning, 100);
             economy->UpdateUI();
         }
         ShowDialogueOf(LevelCompleteDialogue);
@@ -125,7 +128,9 @@ void GameManager::Frame() {
 void GameManager::TimeCounter() {
     if (gamePause) return;
     totalTime -= runtime().time().deltaTime;
-    const auto s = static_cast<int32_t>(totalTime);
+    // Truncated toward zero; a time outside the int range (or not a number) cannot be shown.
+    const float clamped = std::isnan(totalTime) ? 0.0f : std::clamp(totalTime, -2.0e9f, 2.0e9f);
+    const auto s = static_cast<int32_t>(clamped);
     char buffer[32];
     char* end = std::to_chars(buffer, buffer + 15, s / 60).ptr;
     *end++ = ':';
@@ -200,13 +205,13 @@ void GameManager::Home() {
 }
 
 void GameManager::AddCash(int32_t mCash) {
-    totalEarning += mCash;
+    totalEarning = WrapAdd32(totalEarning, mCash);
 }
 
 void GameManager::AddCoin(int32_t mCoin) {
-    totalPoints += mCoin;
+    totalPoints = WrapAdd32(totalPoints, mCoin);
     if (GameEconomy* economy = gameEconomy.get()) {
-        economy->TempPoints += mCoin;
+        economy->TempPoints = WrapAdd32(economy->TempPoints, mCoin);
         economy->UpdateUI();
     }
 }
@@ -255,11 +260,11 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
     t.field("totalHealthText", &GameManager::totalHealthText);
     t.field("gameEconomy", &GameManager::gameEconomy);
     t.field("carCamera", &GameManager::carCamera);
+    t.field("carControllerV3", &GameManager::carControllerV3);  // set at level start
     t.field("Loading", &GameManager::Loading);
     t.field("Vehicles", &GameManager::Vehicles);
     t.field("Levels", &GameManager::Levels);
     // Runtime values: the scene leaves them alone; the automation driver reads and raises them.
-    t.field("carControllerV3", &GameManager::carControllerV3);
     t.field("vehicle", &GameManager::vehicle);
     t.field("level", &GameManager::level);
     t.field("LevelComplete", &GameManager::LevelComplete);

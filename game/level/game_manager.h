@@ -30,12 +30,12 @@ public:
     Ref<Text> totalHealthText;
     Ref<GameEconomy> gameEconomy;
     Ref<CarCamera> carCamera;
+    Ref<CarController> carControllerV3;      // the controller of the vehicle in play (runtime)
     Ref<SceneObject> Loading;                // may be empty
     std::vector<Ref<SceneObject>> Vehicles;  // vehicle number n is element n - 1
     std::vector<Ref<SceneObject>> Levels;  // level number n is element n - 1; each has a GameLevel
 
     // Runtime values, public for the other scripts of the level.
-    Ref<CarController> carControllerV3;
     Ref<SceneObject> vehicle;
     Ref<SceneObject> level;
     bool LevelComplete = false;  // raised by the progress bar and finish lines

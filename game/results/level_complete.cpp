@@ -1,5 +1,7 @@
 #include "game/results/level_complete.h"
 
+#include "game/state/wrap32.h"
+
 #include "engine/core/runtime.h"
 #include "game/state/sound_play.h"
 
@@ -13,8 +15,8 @@ void LevelComplete::FirstFrame() {
     earning = gameEconomy->TempEarning;  // already holds the controller's 100 for completing
     coins = gameEconomy->TempPoints;
     const int32_t r = runtime().random().Range(1, 3);  // 1 or 2
-    bonus = time * r;
-    total = bonus + earning;
+    bonus = WrapMul32(time, r);
+    total = WrapAdd32(bonus, earning);
     gameEconomy->AddEarning(total);
     StartCounts();
 }

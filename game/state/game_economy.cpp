@@ -3,16 +3,9 @@
 #include "engine/core/runtime.h"
 #include "game/state/label_text.h"
 #include "game/state/pref_keys.h"
+#include "game/state/wrap32.h"
 
 namespace parkade {
-
-namespace {
-// Balances follow 32-bit signed arithmetic: a sum past the range wraps instead of being
-// undefined.
-int32_t Wrap32(int64_t v) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v));
-}
-}  // namespace
 
 void GameEconomy::FirstFrame() {
     const PrefStore& prefs = runtime().prefs();

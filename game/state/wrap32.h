@@ -1,0 +1,12 @@
+#pragma once
+// Money and counts follow 32-bit signed arithmetic: a result past the range wraps instead of
+// being undefined.
+#include <cstdint>
+
+namespace parkade {
+
+inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+inline int32_t WrapAdd32(int32_t a, int32_t b) { return Wrap32(int64_t{a} + b); }
+inline int32_t WrapMul32(int32_t a, int32_t b) { return Wrap32(int64_t{a} * b); }
+
+}  // namespace parkade
