@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/game_host.h"
+#include "game/demo/autopilot.h"
 #include "engine/data/memory_pref_store.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
@@ -81,6 +82,7 @@ void DemoDirector::LoadNext() {
 
 void DemoDirector::SceneChanged() {
     manager_ = {};
+    pilot_ = {};
     playing_ = 0;
     endedAt_ = -1;
     Scene* scene = rt_.activeScene();
@@ -98,6 +100,7 @@ void DemoDirector::SceneChanged() {
         for (int n = stored + 1; n <= static_cast<int>(m.Levels.size()); ++n) levels_.push_back(n);
     }
     manager_ = Ref<GameManager>(&m);
+    pilot_ = Ref<Autopilot>(start.pilot);
     playing_ = stored;
     startTime_ = rt_.time().time;
     // A level always ends by its timer; this only guards against one that never counts down.
@@ -131,7 +134,11 @@ void DemoDirector::Tweens() {
         endSeen_ = true;
         return;
     }
-    Finish(outcome, ResultLine(*m, outcome));
+    std::string line = ResultLine(*m, outcome);
+    // What a level designer needs to see where the route went wrong.
+    if (outcome != LevelOutcome::Complete)
+        if (const Autopilot* pilot = pilot_.get()) line += " (" + pilot->Describe() + ")";
+    Finish(outcome, std::move(line));
 }
 
 void DemoDirector::Finish(LevelOutcome outcome, std::string line) {
@@ -143,6 +150,7 @@ void DemoDirector::Finish(LevelOutcome outcome, std::string line) {
     if (out_) *out_ << r.line << std::endl;
     results_.push_back(std::move(r));
     manager_ = {};
+    pilot_ = {};
     playing_ = 0;
     if (next_ < levels_.size())
         endedAt_ = rt_.time().unscaledTime;

@@ -13,6 +13,7 @@
 
 namespace parkade {
 
+class Autopilot;
 class GameHost;
 class GameManager;
 
@@ -53,6 +54,7 @@ private:
     std::ostream* out_;
     size_t next_ = 0;     // index in levels_ of the level to load next
     Ref<GameManager> manager_;
+    Ref<Autopilot> pilot_;
     int playing_ = 0;     // level number in play, 0 between levels
     double startTime_ = 0, limit_ = 0;
     double endedAt_ = -1;  // unscaled time the level ended, while waiting to load the next

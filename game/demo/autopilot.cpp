@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/core/runtime.h"
@@ -348,6 +349,26 @@ Autopilot::Command Autopilot::Park(CarController& c, float dt) {
     lastSteer_ = cmd.steer;
     WatchForStuck(cmd, target, v * static_cast<float>(want), dt);
     return cmd;
+}
+
+std::string Autopilot::Describe() const {
+    if (!problem_.empty()) return "autopilot: " + problem_;
+    static constexpr const char* kPhases[] = {"driving", "stopping", "waiting", "parking",
+                                              "holding", "backing off"};
+    size_t legs = 0;
+    if (route) {
+        const std::vector<RoutePoint>& pts = route->points;
+        for (size_t i = 0; i < pts.size(); ++i)
+            legs += (i + 1 == pts.size() || pts[i].park || pts[i].wait > 0 ||
+                     pts[i + 1].gear != pts[i].gear)
+                        ? 1
+                        : 0;
+    }
+    const Vec3 at = object().position();
+    char text[160];
+    std::snprintf(text, sizeof text, "autopilot %s on leg %zu of %zu at (%.1f, %.1f), %d tries after being stuck",
+                  kPhases[static_cast<size_t>(phase_)], leg_ + 1, legs, at.x, at.z, recoveries_);
+    return text;
 }
 
 void Autopilot::Reflect(TypeBuilder<Autopilot>& t) {

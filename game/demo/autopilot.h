@@ -53,6 +53,9 @@ public:
     int recoveries() const { return recoveries_; }
     // The route's problem, or empty (the route is checked when the autopilot starts).
     const std::string& problem() const { return problem_; }
+    // Where it is and what it does, for a level that was not won: "parking on leg 2 of 2 at
+    // (3.1, 40.2), 4 tries after being stuck".
+    std::string Describe() const;
 
     void Enabled() override;
     void Disabled() override;
