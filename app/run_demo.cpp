@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "app/game_host.h"
-#include "game/demo/autopilot.h"
 #include "engine/data/memory_pref_store.h"
+#include "game/demo/autopilot.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
 #include "game/state/pref_keys.h"
@@ -91,7 +91,8 @@ void DemoDirector::SceneChanged() {
     int stored = rt_.prefs().GetInt(pref_keys::kLevel, 1);
     if (!start.manager) {
         playing_ = stored;
-        Finish(LevelOutcome::Failed, "level " + std::to_string(stored) + ": failed, " + start.error);
+        Finish(LevelOutcome::Failed,
+               "level " + std::to_string(stored) + ": failed, " + start.error);
         return;
     }
     GameManager& m = *start.manager;
@@ -110,7 +111,8 @@ void DemoDirector::SceneChanged() {
         Finish(LevelOutcome::Failed,
                "level " + std::to_string(stored) + ": failed, the scene has no such level");
     } else if (!start.pilot) {
-        Finish(LevelOutcome::Failed, ResultLine(m, LevelOutcome::Failed) + " (" + start.error + ")");
+        Finish(LevelOutcome::Failed,
+               ResultLine(m, LevelOutcome::Failed) + " (" + start.error + ")");
     }
 }
 
@@ -125,7 +127,8 @@ void DemoDirector::Tweens() {
     LevelOutcome outcome = OutcomeOf(*m);
     if (outcome == LevelOutcome::Playing) {
         if (rt_.time().time - startTime_ > limit_)
-            Finish(LevelOutcome::TimeUp, ResultLine(*m, LevelOutcome::TimeUp) + " (it never ended)");
+            Finish(LevelOutcome::TimeUp,
+                   ResultLine(*m, LevelOutcome::TimeUp) + " (it never ended)");
         return;
     }
     // One frame more: the level controller closes the level at its next step, and its clock
@@ -197,7 +200,8 @@ void StartWindowDemo(GameHost& host, const Options& o) {
     Runtime& rt = host.runtime();
     DemoChoice choice = Choose(rt, o);
     UseDemoPrefs(rt, true);
-    rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, kWindowPause, &std::cout)
+    rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, kWindowPause,
+                               &std::cout)
         .Start();
 }
 

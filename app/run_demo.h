@@ -20,8 +20,8 @@ class GameManager;
 struct DemoLevelResult {
     int level = 0;
     LevelOutcome outcome = LevelOutcome::Playing;
-    std::string line;         // as printed: "level 3: complete, 41.2 s left, health 3/3"
-    double simulated = 0;     // game seconds the level ran
+    std::string line;      // as printed: "level 3: complete, 41.2 s left, health 3/3"
+    double simulated = 0;  // game seconds the level ran
 };
 
 // Plays levels one after another in "Game Play", each in a fresh scene load, and puts the
@@ -52,10 +52,10 @@ private:
     int vehicle_;
     double pause_;
     std::ostream* out_;
-    size_t next_ = 0;     // index in levels_ of the level to load next
+    size_t next_ = 0;  // index in levels_ of the level to load next
     Ref<GameManager> manager_;
     Ref<Autopilot> pilot_;
-    int playing_ = 0;     // level number in play, 0 between levels
+    int playing_ = 0;  // level number in play, 0 between levels
     double startTime_ = 0, limit_ = 0;
     double endedAt_ = -1;  // unscaled time the level ended, while waiting to load the next
     bool endSeen_ = false;

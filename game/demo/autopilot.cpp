@@ -85,16 +85,15 @@ void Autopilot::Begin() {
         wheelBase_ = std::max(front.z - rearAxle_.z, 0.5f);
     }
     rearAxle_.y = 0;
-    maxBrakeDecel_ = std::max(c->brakeTorque / std::max(c->wheelRadius, 0.05f) / std::max(c->mass, 1.0f), 1.0f);
+    maxBrakeDecel_ =
+        std::max(c->brakeTorque / std::max(c->wheelRadius, 0.05f) / std::max(c->mass, 1.0f), 1.0f);
     StartLeg(0, object().position());
 }
 
 void Autopilot::StartLeg(size_t first, Vec3 from) {
     const std::vector<RoutePoint>& pts = route->points;
     size_t last = first;
-    while (last + 1 < pts.size() && !pts[last].park && pts[last].wait <= 0 &&
-           pts[last + 1].gear == pts[first].gear)
-        ++last;
+    while (!EndsLeg(pts, last)) ++last;
     if (first > 0) ++leg_;
     legFirst_ = first;
     legLast_ = last;
@@ -145,13 +144,23 @@ void Autopilot::Replan() {
 void Autopilot::FixedStep() {
     CarController* c = Car();
     if (!c || !begun_) return;
+    if (!route) {  // the route went with its level: stand still
+        c->SetOverrideInput(0, 1, 0);
+        return;
+    }
     const float dt = runtime().time().deltaTime;
     Command cmd;
     switch (phase_) {
         case Phase::Driving:
-        case Phase::Stopping: cmd = Drive(*c, dt); break;
-        case Phase::Parking: cmd = Park(*c, dt); break;
-        case Phase::Recovering: cmd = Recover(*c, dt); break;
+        case Phase::Stopping:
+            cmd = Drive(*c, dt);
+            break;
+        case Phase::Parking:
+            cmd = Park(*c, dt);
+            break;
+        case Phase::Recovering:
+            cmd = Recover(*c, dt);
+            break;
         case Phase::Waiting:
             cmd = Hold();
             timer_ += dt;
@@ -197,12 +206,14 @@ Autopilot::Command Autopilot::Drive(CarController& c, float dt) {
         return Hold();
     }
 
-    float lookAhead = Clamp(lookAheadMin + lookAheadTime * std::fabs(v), lookAheadMin, lookAheadMax);
+    float lookAhead =
+        Clamp(lookAheadMin + lookAheadTime * std::fabs(v), lookAheadMin, lookAheadMax);
     float curvature = 0;
     Command cmd;
     cmd.steer = PursuitSteer(c, path_.LookAhead(Reach(lookAhead, dir)), curvature);
     float target = PlannedSpeed();
-    target = std::min(target, std::max(2.0f, std::sqrt(lateralAccel / std::max(std::fabs(curvature), 1e-3f))));
+    target = std::min(
+        target, std::max(2.0f, std::sqrt(lateralAccel / std::max(std::fabs(curvature), 1e-3f))));
     SpeedLoop(target, along, dt, cmd);
     lastSteer_ = cmd.steer;
     WatchForStuck(cmd, target, along, dt);
@@ -279,8 +290,8 @@ void Autopilot::WatchForStuck(const Command& cmd, float target, float along, flo
     // that swings the nose towards where the car was trying to go.
     phase_ = Phase::Recovering;
     CarController* c = Car();
-    recoveryGear_ = c && c->gear() == CarController::kReverse ? CarController::kDrive
-                                                              : CarController::kReverse;
+    recoveryGear_ =
+        c && c->gear() == CarController::kReverse ? CarController::kDrive : CarController::kReverse;
     // Each try backs off differently and further, so that a car that is stuck the same way
     // again does not repeat itself: straight back; with the wheel against the way it was
     // turned, which swings the nose the way it was trying to go; with the wheel as it was,
@@ -353,20 +364,15 @@ Autopilot::Command Autopilot::Park(CarController& c, float dt) {
 
 std::string Autopilot::Describe() const {
     if (!problem_.empty()) return "autopilot: " + problem_;
-    static constexpr const char* kPhases[] = {"driving", "stopping", "waiting", "parking",
-                                              "holding", "backing off"};
+    static constexpr const char* kPhases[] = {"driving", "stopping", "waiting",
+                                              "parking", "holding",  "backing off"};
     size_t legs = 0;
-    if (route) {
-        const std::vector<RoutePoint>& pts = route->points;
-        for (size_t i = 0; i < pts.size(); ++i)
-            legs += (i + 1 == pts.size() || pts[i].park || pts[i].wait > 0 ||
-                     pts[i + 1].gear != pts[i].gear)
-                        ? 1
-                        : 0;
-    }
+    if (route)
+        for (size_t i = 0; i < route->points.size(); ++i) legs += EndsLeg(route->points, i) ? 1 : 0;
     const Vec3 at = object().position();
     char text[160];
-    std::snprintf(text, sizeof text, "autopilot %s on leg %zu of %zu at (%.1f, %.1f), %d tries after being stuck",
+    std::snprintf(text, sizeof text,
+                  "autopilot %s on leg %zu of %zu at (%.1f, %.1f), %d tries after being stuck",
                   kPhases[static_cast<size_t>(phase_)], leg_ + 1, legs, at.x, at.z, recoveries_);
     return text;
 }

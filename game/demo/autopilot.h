@@ -40,13 +40,13 @@ public:
     Ref<CarController> car;  // empty: the controller on this object
 
     // Tuning, in SI units.
-    float brakeDecel = 2.5f;       // m/s^2 planned for slowing down
-    float lateralAccel = 3.5f;     // m/s^2 allowed in corners
-    float lookAheadMin = 2.5f;     // m from the rear axle, at a standstill
-    float lookAheadTime = 0.55f;   // s of travel added to the look-ahead
-    float lookAheadMax = 9.0f;     // m
-    float parkTolerance = 0.03f;   // m along the car's axis from the bay point
-    float stuckSeconds = 1.5f;     // standing still against the pedals this long means stuck
+    float brakeDecel = 2.5f;      // m/s^2 planned for slowing down
+    float lateralAccel = 3.5f;    // m/s^2 allowed in corners
+    float lookAheadMin = 2.5f;    // m from the rear axle, at a standstill
+    float lookAheadTime = 0.55f;  // s of travel added to the look-ahead
+    float lookAheadMax = 9.0f;    // m
+    float parkTolerance = 0.03f;  // m along the car's axis from the bay point
+    float stuckSeconds = 1.5f;    // standing still against the pedals this long means stuck
 
     Phase phase() const { return phase_; }
     size_t leg() const { return leg_; }
@@ -93,7 +93,7 @@ private:
     float wheelBase_ = 2.5f;
     float maxBrakeDecel_ = 10;  // m/s^2 at full brake
     float integral_ = 0;
-    float timer_ = 0;       // seconds in the current wait or recovery
+    float timer_ = 0;  // seconds in the current wait or recovery
     float stuckTimer_ = 0;
     float lastSteer_ = 0;
     int recoveryGear_ = 0;

@@ -65,10 +65,14 @@ LevelOutcome OutcomeOf(const GameManager& m) {
 
 std::string_view OutcomeName(LevelOutcome outcome) {
     switch (outcome) {
-        case LevelOutcome::Complete: return "complete";
-        case LevelOutcome::Failed: return "failed";
-        case LevelOutcome::TimeUp: return "time up";
-        case LevelOutcome::Playing: break;
+        case LevelOutcome::Complete:
+            return "complete";
+        case LevelOutcome::Failed:
+            return "failed";
+        case LevelOutcome::TimeUp:
+            return "time up";
+        case LevelOutcome::Playing:
+            break;
     }
     return "playing";
 }
@@ -76,7 +80,8 @@ std::string_view OutcomeName(LevelOutcome outcome) {
 std::string ResultLine(const GameManager& m, LevelOutcome outcome) {
     int total = 0;
     if (const SceneObject* level = m.level.get())
-        if (const GameLevel* record = level->GetComponent<GameLevel>()) total = record->playerHealth;
+        if (const GameLevel* record = level->GetComponent<GameLevel>())
+            total = record->playerHealth;
     char line[160];
     std::snprintf(line, sizeof line, "level %d: %.*s, %.1f s left, health %d/%d", m.levelNo,
                   static_cast<int>(OutcomeName(outcome).size()), OutcomeName(outcome).data(),

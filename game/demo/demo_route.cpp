@@ -28,6 +28,11 @@ DemoRoute* FindDemoRoute(const SceneObject& level) {
     return nullptr;
 }
 
+bool EndsLeg(const std::vector<RoutePoint>& points, size_t i) {
+    return i + 1 >= points.size() || points[i].park || points[i].wait > 0 ||
+           points[i + 1].gear != points[i].gear;
+}
+
 std::string CheckDemoRoute(const DemoRoute& route) {
     if (route.points.empty()) return "the route has no points";
     for (size_t i = 0; i < route.points.size(); ++i) {

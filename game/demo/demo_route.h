@@ -42,6 +42,9 @@ public:
 // The route of a level: on its root, else on its child "DemoRoute"; null when it has none.
 DemoRoute* FindDemoRoute(const SceneObject& level);
 
+// Whether point i ends a leg: the last point, a bay, a wait, or the gear changing after it.
+bool EndsLeg(const std::vector<RoutePoint>& points, size_t i);
+
 // Why a route cannot be driven (empty when it can): no points, a gear other than 0 or 1, a
 // negative or non-finite speed or wait, a park point that is not the last point.
 std::string CheckDemoRoute(const DemoRoute& route);

@@ -62,7 +62,8 @@ TEST_F(AutopilotTrack, TurnsThenReversesIntoTheBayAndHoldsItThere) {
     const Vec3 bay{6, 0, 9};
     Drive({Point(0, 12, 6), Point(4, 20, 4), Point(12, 23, 4), Point(17, 23, 3),
            Point(11, 23, 2, RoutePoint::kReverse), Point(7, 19.5f, 2, RoutePoint::kReverse),
-           Point(6, 16, 2, RoutePoint::kReverse), Park(Point(bay.x, bay.z, 1.5f, RoutePoint::kReverse))});
+           Point(6, 16, 2, RoutePoint::kReverse),
+           Park(Point(bay.x, bay.z, 1.5f, RoutePoint::kReverse))});
     ASSERT_TRUE(pilot->problem().empty()) << pilot->problem();
     ASSERT_TRUE(UntilPhase(Autopilot::Phase::Holding, 60))
         << "phase " << static_cast<int>(pilot->phase()) << " at " << Pos().x << ", " << Pos().z;
@@ -133,9 +134,11 @@ TEST(DemoRouteCheck, NamesThePointAndWhatIsWrongWithIt) {
     const Case cases[] = {
         {"a good route", [](auto&) {}, ""},
         {"no points", [](auto& p) { p.clear(); }, "the route has no points"},
-        {"gear 2", [](auto& p) { p[1].gear = 2; }, "point 1: gear must be 0 (drive) or 1 (reverse)"},
+        {"gear 2", [](auto& p) { p[1].gear = 2; },
+         "point 1: gear must be 0 (drive) or 1 (reverse)"},
         {"speed 0", [](auto& p) { p[0].speed = 0; }, "point 0: speed must be above 0"},
-        {"speed NaN", [](auto& p) { p[2].speed = std::nanf(""); }, "point 2: speed must be above 0"},
+        {"speed NaN", [](auto& p) { p[2].speed = std::nanf(""); },
+         "point 2: speed must be above 0"},
         {"negative wait", [](auto& p) { p[1].wait = -1; }, "point 1: wait must be 0 or more"},
         {"park midway", [](auto& p) { p[1].park = true; }, "point 1: only the last point may park"},
     };
