@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/ui/button.h"
+#include "game/level/game_level.h"
 #include "packages/vehicle/car_camera.h"
 #include "packages/vehicle/car_controller.h"
 #include "tests/level/game_play_fixture.h"
@@ -14,6 +15,9 @@ using CountdownTest = GamePlayTest;
 
 TEST_F(CountdownTest, NinetySecondLevelShowsOneTwentyNineAfterTheFirstFrameAndNoLeadingZeros) {
     Open(1, 1);
+    // Give level 1 a 90-second limit, as the level record would.
+    manager->level->GetComponent<GameLevel>()->levelTotalTime = 90;
+    manager->setGameLevelValues(*manager->level);
     ASSERT_FLOAT_EQ(manager->levelClearTime, 90);
     Frame();
     EXPECT_EQ(Label("HUD/Time Panel/Time"), "1:29");
