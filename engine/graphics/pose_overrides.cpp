@@ -33,8 +33,7 @@ void PoseOverrides::EndFrame(uint64_t hierarchyVersion) {
         const PoseOverride& o = list_[i];
         Vec3 at = o.object->position();
         Quat turn = o.object->rotation();
-        // A body drawn at its transform (asleep, just moved by a script) costs its subtree
-        // nothing.
+        // Listed but at rest (its last two steps alike): its subtree costs nothing more.
         moved_[i] = !(at == o.position && turn == o.rotation);
         if (!moved_[i]) continue;
         PoseShift& s = shifts_[i];

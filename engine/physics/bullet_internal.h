@@ -90,8 +90,10 @@ struct BodyRec {
     bool dirty = true;
     uint64_t stamp = 0;
     Pose prev, cur;  // object poses after the last two steps, for drawing between them
-    // The pose to draw at `alpha` of the way from the last step to the next (world_queries.cpp).
-    Pose DrawPose(float alpha) const;
+    // Drawn between its last two steps' poses (world_queries.cpp), `alpha` of the way from the
+    // last step to the next.
+    bool Blends() const;
+    Pose Blend(float alpha) const;
     btVector3 preStepVelocity{0, 0, 0};
     Collider* ChildCollider(int index) const;
 };

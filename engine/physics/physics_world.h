@@ -65,7 +65,7 @@ public:
     // False when the object has no body in this world.
     bool InterpolatedPose(const SceneObject& bodyObject, float alpha, Vec3& position,
                           Quat& rotation) const;
-    // Every dynamic body's object with the pose to draw it at (blended or not, as above).
+    // Every body drawn away from its transform (the blended ones), with the pose to draw it at.
     void ForEachInterpolatedBody(float alpha,
                                  const std::function<void(SceneObject&, Vec3, Quat)>& visit) const;
 

@@ -108,10 +108,14 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
 
 namespace physics_detail {
 
-Pose BodyRec::DrawPose(float alpha) const {
-    const SceneObject& o = owner->object();
-    // Asleep, or moved by a script after the step: the transform is the truth.
-    if (!body->isActive() || ChainStamp(o) != stamp) return WorldPose(o);
+bool BodyRec::Blends() const {
+    // Kinematic bodies follow their scripts; asleep, or moved by a script after the step, the
+    // transform is the truth.
+    return inWorld && !owner->isKinematic() && body->isActive() &&
+           ChainStamp(owner->object()) == stamp;
+}
+
+Pose BodyRec::Blend(float alpha) const {
     float t = std::clamp(alpha, 0.0f, 1.0f);
     return {Lerp(prev.position, cur.position, t), Slerp(prev.rotation, cur.rotation, t)};
 }
@@ -122,7 +126,7 @@ bool PhysicsWorld::InterpolatedPose(const SceneObject& bodyObject, float alpha, 
                                     Quat& rotation) const {
     for (const auto& b : impl_->bodies) {
         if (&b->owner->object() != &bodyObject) continue;
-        Pose p = b->owner->isKinematic() || !b->inWorld ? WorldPose(bodyObject) : b->DrawPose(alpha);
+        Pose p = b->Blends() ? b->Blend(alpha) : WorldPose(bodyObject);
         position = p.position;
         rotation = p.rotation;
         return true;
@@ -133,8 +137,8 @@ bool PhysicsWorld::InterpolatedPose(const SceneObject& bodyObject, float alpha, 
 void PhysicsWorld::ForEachInterpolatedBody(
     float alpha, const std::function<void(SceneObject&, Vec3, Quat)>& visit) const {
     for (const auto& b : impl_->bodies) {
-        if (b->owner->isKinematic() || !b->inWorld) continue;
-        Pose p = b->DrawPose(alpha);
+        if (!b->Blends()) continue;
+        Pose p = b->Blend(alpha);
         visit(b->owner->object(), p.position, p.rotation);
     }
 }

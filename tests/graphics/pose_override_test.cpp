@@ -99,7 +99,7 @@ TEST_F(PoseOverrideTest, EverythingUnderAMovedBodyIsDrawnWithItAndNothingElse) {
 }
 
 TEST_F(PoseOverrideTest, ABodyDrawnAtItsTransformLeavesItsSubtreeExactlyAsItIs) {
-    list = {{car, car->position(), car->rotation()}};  // asleep, or just moved by a script
+    list = {{car, car->position(), car->rotation()}};  // standing still
     const RenderFrame& f = Frame();
     ASSERT_EQ(f.items.size(), 3u);
     for (int i = 0; i < 16; ++i) {

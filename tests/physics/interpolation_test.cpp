@@ -93,19 +93,17 @@ TEST_F(Interpolation, BodiesAtRestMovedOrKinematicAreDrawnAtTheirTransforms) {
         EXPECT_EQ(p, o->position());
         EXPECT_EQ(q, o->rotation());
     }
-    // Only dynamic bodies are listed for drawing; the kinematic one follows its script.
-    std::vector<Seen> seen = Visit(0.5f);
-    ASSERT_EQ(seen.size(), 2u);
-    for (const Seen& s : seen) {
-        EXPECT_NE(s.object, lift);
-        EXPECT_EQ(s.position, s.object->position());
-    }
+    // None of them is listed for drawing away from its transform.
+    EXPECT_TRUE(Visit(0.5f).empty());
     // After the next step the moved crate blends again, from where the script put it.
     Steps(1);
     Vec3 p;
     Quat q;
     ASSERT_TRUE(World().InterpolatedPose(*moved, 0, p, q));
     EXPECT_EQ(p.y, 30);
+    std::vector<Seen> seen = Visit(0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].object, moved);
     SceneObject& stranger = rt.activeScene()->CreateObject("No body");
     EXPECT_FALSE(World().InterpolatedPose(stranger, 0.5f, p, q));
 }
