@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -54,13 +55,24 @@ TEST_F(DemoLevels, TheAutopilotWinsEveryLevelWithVehicleOne) {
     ASSERT_NE(director, nullptr);
     ASSERT_TRUE(director->finished()) << out.str();
     ASSERT_GE(director->results().size(), 1u) << out.str();
-    std::string lost;
+    std::string lost, loose;
     for (size_t i = 0; i < director->results().size(); ++i) {
         const DemoLevelResult& r = director->results()[i];
         EXPECT_EQ(r.level, static_cast<int>(i) + 1) << "levels are played in order";
-        if (r.outcome != LevelOutcome::Complete) lost += "\n  " + r.line;
+        if (r.outcome != LevelOutcome::Complete) {
+            lost += "\n  " + r.line;
+            continue;
+        }
+        // A human has room, but must not dawdle: the autopilot wins with 25 % to 60 % left.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.line, m, std::regex(R"(([0-9.]+) s left)"))) << r.line;
+        const double left = std::stod(m[1]);
+        const double share = left / (r.simulated + left);
+        if (share < 0.25 || share > 0.60)
+            loose += "\n  " + r.line + " (" + std::to_string(static_cast<int>(share * 100)) + " %)";
     }
     EXPECT_TRUE(lost.empty()) << "levels not won:" << lost;
+    EXPECT_TRUE(loose.empty()) << "time limits outside 25-60 % left for the autopilot:" << loose;
     EXPECT_EQ(code, lost.empty() ? 0 : 1);
     EXPECT_NE(out.str().find("demo: "), std::string::npos) << "a summary line ends the run";
 
