@@ -7,6 +7,7 @@
 #include "game/demo/register_demo.h"
 #include "game/level/parking.h"
 #include "game/level/register_level.h"
+#include "game/level/register_parking_help.h"
 #include "game/level/register_triggers.h"
 #include "game/results/register_results.h"
 #include "game/state/register_state.h"
@@ -54,6 +55,7 @@ void RegisterAllComponents() {
     RegisterParkingComponents();
     RegisterLevelComponents();
     RegisterTriggerComponents();
+    RegisterParkingHelpComponents();
     RegisterControlsComponents();
     RegisterDemoComponents();
 }
