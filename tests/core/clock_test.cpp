@@ -133,10 +133,12 @@ TEST(FixedSteps, AlphaIsTheRemainderAfterTheFramesSteps) {
     };
     // 60 frames a second against 50 steps: the remainder walks down by a sixth of a step a
     // frame, and the sixth frame lands on a step exactly.
-    const Row rows[] = {{1.0 / 60, 0, 5.0 / 6}, {1.0 / 60, 1, 4.0 / 6}, {1.0 / 60, 1, 3.0 / 6},
-                        {1.0 / 60, 1, 2.0 / 6}, {1.0 / 60, 1, 1.0 / 6}, {1.0 / 60, 1, 0},
-                        {1.0 / 60, 0, 5.0 / 6}, {0.05, 3, 0.3333},  // 0.0167 + 0.05 = 3.33 steps
-                        {0, 0, 0.3333}};                          // no time, no change
+    const Row rows[] = {
+        {1.0 / 60, 0, 5.0 / 6}, {1.0 / 60, 1, 4.0 / 6}, {1.0 / 60, 1, 3.0 / 6},
+        {1.0 / 60, 1, 2.0 / 6}, {1.0 / 60, 1, 1.0 / 6}, {1.0 / 60, 1, 0},
+        {1.0 / 60, 0, 5.0 / 6}, {0.05, 3, 1.0 / 3},  // 0.0167 + 0.05 is 3 1/3 steps
+        {0, 0, 1.0 / 3},                             // no time, no change
+    };
     Clocked clock(0.02f);
     EXPECT_EQ(clock.rt.FixedStepAlpha(), 0);
     int frame = 0;
