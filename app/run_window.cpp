@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -27,13 +28,22 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
     }
 }
 
-// Renders the running scene as fast as it can for `seconds` and prints frame-time figures.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Renders the running scene as fast as it can for `seconds` and prints frame-time figures. The
+// main thread's CPU time is printed beside the wall time: on a busy machine it shows how much of
+// a frame was our own work (a software rasteriser's worker threads are not counted in it).
 int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem& render,
                 double seconds) {
     window.SetVsync(false);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     auto start = std::chrono::steady_clock::now();
     auto last = start;
+    double lastCpu = ThreadCpuMs();
     while (std::chrono::duration<double>(last - start).count() < seconds) {
         window.PumpEvents(rt.input(), 1.0f / 60);
         rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
@@ -41,15 +51,29 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
         rt.RunFrame(1.0 / 60);  // the same simulated step every frame: only drawing is timed
         window.SwapBuffers();
         auto now = std::chrono::steady_clock::now();
+        double nowCpu = ThreadCpuMs();
         ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        cpu.push_back(nowCpu - lastCpu);
         last = now;
+        lastCpu = nowCpu;
     }
-    if (ms.size() > 10) ms.erase(ms.begin(), ms.begin() + 10);  // shader and upload warm-up
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[static_cast<size_t>(q * (ms.size() - 1))]; };
-    std::printf("renderer: %s\nsize: %dx%d\nframes: %zu\nmedian: %.2f ms\np95: %.2f ms\n",
-                renderer.Description().c_str(), window.DrawableWidth(), window.DrawableHeight(),
-                ms.size(), at(0.5), at(0.95));
+    auto summary = [](std::vector<double>& v, double q) {
+        if (v.size() > 10) v.erase(v.begin(), v.begin() + 10);  // shader and upload warm-up
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    std::vector<double> cpuCopy = cpu;
+    double median = summary(ms, 0.5), p95 = summary(ms, 0.95);
+    double cpuMedian = summary(cpu, 0.5), cpuP95 = summary(cpuCopy, 0.95);
+    const RenderStats& s = renderer.LastStats();
+    std::printf(
+        "renderer: %s\nsize: %dx%d\nquality: %d\nframes: %zu\nmedian: %.2f ms\np95: %.2f ms\n"
+        "main thread cpu median: %.2f ms\nmain thread cpu p95: %.2f ms\n"
+        "drawn: %d\nculled: %d\nshadow casters: %d\nlocal lights: %d\nui quads: %d\n"
+        "ui glyphs: %d\n",
+        renderer.Description().c_str(), window.DrawableWidth(), window.DrawableHeight(),
+        renderer.Quality(), ms.size(), median, p95, cpuMedian, cpuP95, s.drawn, s.culled,
+        s.shadowCasters, s.localLights, s.uiQuads, s.uiGlyphs);
     return 0;
 }
 
@@ -130,12 +154,10 @@ int RunWindow(GameHost& host, const Options& o) {
             }
         }
         if (rt.quitRequested()) break;
-        if (window->Minimized()) {
-            // Nothing can be seen: no frames until the window is back, and no busy loop. The
-            // clock keeps ticking above, so the first frame back is a short one.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
+        // The engine pauses nothing by itself when minimised (the game hears the application
+        // pause and decides); it only slows to 20 frames a second and skips showing them.
+        const bool hidden = window->Minimized();
+        if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         rt.input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
         rt.RunFrame(dt);
@@ -152,7 +174,7 @@ int RunWindow(GameHost& host, const Options& o) {
             auto path = ScreenshotName(host.dataFolder());
             if (WritePng(path, renderer->Screenshot())) rt.log().Write("Screenshot saved");
         }
-        window->SwapBuffers();
+        if (!hidden) window->SwapBuffers();
     }
     SaveWindowState(host.dataFolder(), window->State());
     return 0;
