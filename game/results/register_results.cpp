@@ -4,6 +4,7 @@
 #include "game/results/game_over_stars.h"
 #include "game/results/level_complete.h"
 #include "game/results/level_fail.h"
+#include "game/results/level_result.h"
 #include "game/results/sliding_number.h"
 #include "game/results/stars_fx.h"
 #include "game/results/text_effects.h"
@@ -17,6 +18,7 @@ void RegisterGameResultsComponents() {
     r.Add<StarsFX>();
     r.Add<LevelComplete>();
     r.Add<LevelFail>();
+    r.Add<LevelResult>();
     r.Add<GameOver>();
     r.Add<GameOverStars>();
 }

@@ -25,6 +25,10 @@ public:
     Ref<Text> BonusText;
     Ref<Text> TotalText;
 
+    // What the window worked out when it was first shown (0 before that), for the level's record.
+    int32_t secondsUsed() const { return time; }
+    int32_t paid() const { return total; }
+
 protected:
     // False, with one log line, when the scene left out the manager or the economy.
     bool HasSources() const;

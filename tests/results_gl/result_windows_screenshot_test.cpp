@@ -1,0 +1,143 @@
+// The result windows of the real "Game Play" as the window draws them (the GL renderer under
+// Xvfb, or SDL's offscreen driver): the level-complete window with its stars, and the
+// level-failed window with its reason. Set PARKADE_SCREENSHOT_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/assets/png_writer.h"
+#include "engine/graphics/render_system.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/render/font.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "tests/level/game_play_fixture.h"
+
+namespace parkade {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct ResultWindowsScreenshotTest : GamePlayTest {
+    void SetUp() override {
+        WindowConfig config;
+        config.state.width = 1280;
+        config.state.height = 720;
+        config.highDpi = false;
+        config.vsync = false;
+        config.resizable = false;
+        std::string error;
+        window = SdlWindow::Create(config, error);
+        ASSERT_TRUE(window) << error;
+        std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
+        ASSERT_TRUE(fonts) << error;
+        renderer = CreateGlRenderer(fonts, error);
+        ASSERT_TRUE(renderer) << error;
+
+        AssetLibrary& a = host->assets();
+        RenderSystem& render = rt().AddSystem<RenderSystem>(
+            rt(), *renderer,
+            RenderSystem::Assets{[&a](std::string_view n) { return a.Mesh(n); },
+                                 [&a](std::string_view n) { return a.Texture(n); },
+                                 [&a](std::string_view n) { return a.Sprite(n); }});
+        UiSystem* ui = rt().System<UiSystem>();
+        ASSERT_TRUE(ui);
+        ui->SetFonts(fonts);
+        ui->SetSpriteLookup([&render](std::string_view name) -> std::optional<UiSprite> {
+            const ImageData* img = nullptr;
+            TextureId id = render.Sprite(name, &img);
+            if (!id || !img) return std::nullopt;
+            return UiSprite{id, img->border};
+        });
+        ui->buildEachRender = false;
+        render.SetUiBuilder([ui](std::vector<UiItem>& out) { ui->BuildDrawList(out); });
+        rt().input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+        render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
+        Open(1, 1);
+        Run(0.5);
+    }
+    // The runtime and its render system go before the renderer they draw with.
+    ~ResultWindowsScreenshotTest() override { host.reset(); }
+
+    ImageData Shoot(const char* name) {
+        ImageData shot = renderer->Screenshot();
+        if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(WritePng(std::filesystem::path(dir) / name, shot));
+        }
+        return shot;
+    }
+    // y up, like the interface.
+    static Rgb At(const ImageData& img, float x, float yUp) {
+        const int ix = std::clamp(static_cast<int>(x), 0, img.width - 1);
+        const int iy = std::clamp(static_cast<int>(yUp), 0, img.height - 1);
+        const uint8_t* p =
+            &img.rgba[(static_cast<size_t>(img.height - 1 - iy) * img.width + ix) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    ScreenRect RectOf(std::string_view path) {
+        return Get(path).GetComponent<RectTransform>()->screenRect();
+    }
+    Rgb CentreOf(const ImageData& img, std::string_view path) {
+        const ScreenRect r = RectOf(path);
+        return At(img, r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // Pixels of the object's rectangle that pass `pred`.
+    template <class Pred>
+    int Count(const ImageData& img, std::string_view path, Pred pred) {
+        const ScreenRect r = RectOf(path);
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                n += pred(At(img, static_cast<float>(x), static_cast<float>(y)));
+        return n;
+    }
+    static bool Gold(Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+constexpr const char* kComplete = "Level Complete Window/Body";
+constexpr const char* kFailed = "Level Failed Window/Body";
+
+// 25.3 s left of 90 without damage: two stars of three.
+TEST_F(ResultWindowsScreenshotTest, CompleteWindowShowsItsCountsAndTwoGoldStars) {
+    manager->levelClearTime = 90;
+    manager->totalTime = 25.3f + static_cast<float>(kFrame);
+    manager->LevelComplete = true;
+    Run(2);
+    ImageData shot = Shoot("level_complete.png");
+    ASSERT_EQ(shot.width, window->DrawableWidth());
+    EXPECT_EQ(renderer->LastStats().invalid, 0);
+
+    const std::string rating = std::string(kComplete) + "/Rating/Stars/Star ";
+    EXPECT_TRUE(Gold(CentreOf(shot, rating + "1")));
+    EXPECT_TRUE(Gold(CentreOf(shot, rating + "2")));
+    const Rgb third = CentreOf(shot, rating + "3");
+    EXPECT_FALSE(Gold(third));
+    EXPECT_LT(third.r, 90);  // the empty slot, dark
+    // The counted numbers are drawn, light on the dark panel.
+    auto light = [](Rgb c) { return c.r > 180 && c.g > 180 && c.b > 180; };
+    EXPECT_GT(Count(shot, std::string(kComplete) + "/Rows/Earning Row/Value", light), 150);
+    EXPECT_GT(Count(shot, std::string(kComplete) + "/Rows/Total Row/Value", Gold), 150);
+    EXPECT_GT(Count(shot, std::string(kComplete) + "/Banner/Title", light), 1000);
+}
+
+TEST_F(ResultWindowsScreenshotTest, FailedWindowSaysTheTimeRanOut) {
+    manager->totalTime = 0.2f;
+    Run(2);
+    ImageData shot = Shoot("level_failed.png");
+    ASSERT_EQ(shot.width, window->DrawableWidth());
+    auto orange = [](Rgb c) { return c.r > 200 && c.g > 110 && c.g < 190 && c.b < 110; };
+    EXPECT_GT(Count(shot, std::string(kFailed) + "/Reason/Time Up/Label", orange), 300);
+    EXPECT_FALSE(Active(std::string(kFailed) + "/Reason/Crashed"));
+}
+
+}  // namespace
+}  // namespace parkade
