@@ -4,6 +4,10 @@
 #include <string>
 
 #include "engine/sound/audio_source.h"
+#include "game/results/game_over.h"
+#include "game/results/game_over_stars.h"
+#include "game/results/level_complete.h"
+#include "game/results/level_fail.h"
 #include "game/results/level_result.h"
 #include "game/state/game_economy.h"
 #include "tests/level/game_play_fixture.h"
@@ -35,6 +39,42 @@ struct ResultsInSceneTest : GamePlayTest {
     }
     std::string Row(const char* row) { return Label(std::string(kRows) + "/" + row); }
 };
+
+// Every field of both windows is set: the five counted labels inside the window, the two sounds
+// with their clips, the controller and the economy; the recorder and the panels beside them.
+TEST_F(ResultsInSceneTest, WindowsAndPanelsAreWired) {
+    Open(1, 1);
+    auto clipOf = [](const Ref<AudioSource>& s) { return s ? s->clip.name : "<unset>"; };
+    auto check = [&](const ResultWindow& w, const Ref<AudioSource>& jingle, const char* clip) {
+        SCOPED_TRACE(w.object().name());
+        EXPECT_EQ(w.gameManager.get(), manager);
+        EXPECT_EQ(w.gameEconomy.get(), Get("Economy").GetComponent<GameEconomy>());
+        EXPECT_EQ(clipOf(jingle), clip);
+        EXPECT_EQ(clipOf(w.coinCounterSound), "counter_tick");
+        for (const Ref<Text>* label : {&w.TitleText, &w.TimeText, &w.TimeMinText, &w.TimeSecText,
+                                       &w.EarningText, &w.BonusText, &w.TotalText}) {
+            ASSERT_TRUE(*label);
+            EXPECT_EQ((*label)->object().GetComponentInParent<ResultWindow>(), &w);
+        }
+        const LevelResult* recorder = w.GetComponent<LevelResult>();
+        ASSERT_NE(recorder, nullptr);
+        EXPECT_EQ(recorder->gameManager.get(), manager);
+        ASSERT_TRUE(recorder->resultsPanel);
+        EXPECT_FALSE(recorder->resultsPanel->activeSelf());
+        EXPECT_NE(recorder->resultsPanel->GetComponent<GameOver>(), nullptr);
+    };
+    const auto& complete = *Get(kCompleteWindow).GetComponent<LevelComplete>();
+    const auto& fail = *Get(kFailWindow).GetComponent<LevelFail>();
+    check(complete, complete.levelCompleteSound, "level_complete");
+    check(fail, fail.levelFailedSound, "level_failed");
+
+    const auto& rating = *Get(kStars).GetComponent<GameOverStars>();
+    for (const Ref<SceneObject>* star : {&rating.Star1, &rating.Star2, &rating.Star3}) {
+        ASSERT_TRUE(*star);
+        EXPECT_EQ((*star)->localScale(), (Vec3{0, 0, 0}));  // grown to full size when earned
+    }
+    EXPECT_EQ(clipOf(rating.StarSound), "star");
+}
 
 // 90 s, finished with 25.3 s left and 100 earned (the controller's own 100 for completing).
 TEST_F(ResultsInSceneTest, WorkedExamplePaysEarningsAndBonusAndCountsUp) {
