@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/audio_source.h"
 #include "game/level/car.h"
+#include "game/level/finish_line.h"
 #include "game/level/game_level.h"
 #include "game/level/game_over_triger.h"
 #include "game/level/parking.h"
@@ -65,7 +66,7 @@ TEST_F(SceneLayoutTest, EveryVehicleCarriesWhatTheLevelScriptsNeed) {
     }
 }
 
-TEST_F(SceneLayoutTest, EveryLevelHasARecordHurdlesAndABayWiredToTheHud) {
+TEST_F(SceneLayoutTest, EveryLevelHasARecordHurdlesAndAGoalWiredToTheHudOrTheController) {
     Open(1, 1);
     const SceneObject& parent = *rt().activeScene()->FindRoot("Levels");
     ASSERT_EQ(manager->Levels.size(), parent.childCount());
@@ -89,8 +90,16 @@ TEST_F(SceneLayoutTest, EveryLevelHasARecordHurdlesAndABayWiredToTheHud) {
                 EXPECT_FALSE(c->isTrigger());
             }
         EXPECT_GE(hurdles, 5);
+        // The goal: one bay wired to the HUD's bar, or one finish line wired to the controller.
         const auto bays = level.GetComponentsInChildren<Parking>(true);
-        ASSERT_EQ(bays.size(), 1u);
+        const auto finishes = level.GetComponentsInChildren<FinishLine>(true);
+        ASSERT_EQ(bays.size() + finishes.size(), 1u);
+        if (!finishes.empty()) {
+            EXPECT_EQ(finishes[0]->gameManager.get(), manager);
+            ASSERT_NE(finishes[0]->GetComponent<Collider>(), nullptr);
+            EXPECT_TRUE(finishes[0]->GetComponent<Collider>()->isTrigger());
+            continue;
+        }
         EXPECT_TRUE(bays[0]->parkingPoint);
         EXPECT_EQ(bays[0]->progressBar.get(), &Get("HUD/Progress Bar"));
         ASSERT_NE(bays[0]->GetComponent<Collider>(), nullptr);
