@@ -28,22 +28,23 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
     }
 }
 
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Renders the running scene as fast as it can for `seconds` and prints frame-time figures. The
-// main thread's CPU time is printed beside the wall time: on a busy machine it shows how much of
-// a frame was our own work (a software rasteriser's worker threads are not counted in it).
+// Renders the running scene as fast as it can for `seconds` and prints frame-time figures. CPU
+// times are printed beside the wall times because they hold on a busy machine: the main thread's
+// (the game and the driver's front end) and the whole process's per frame (with a software
+// rasteriser's worker threads, which do most of its drawing).
 int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem& render,
                 double seconds) {
     window.SetVsync(false);
     std::vector<double> ms, cpu;
     auto start = std::chrono::steady_clock::now();
     auto last = start;
-    double lastCpu = ThreadCpuMs();
+    double lastCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID), processStart = 0;
     while (std::chrono::duration<double>(last - start).count() < seconds) {
         window.PumpEvents(rt.input(), 1.0f / 60);
         rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
@@ -51,7 +52,8 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
         rt.RunFrame(1.0 / 60);  // the same simulated step every frame: only drawing is timed
         window.SwapBuffers();
         auto now = std::chrono::steady_clock::now();
-        double nowCpu = ThreadCpuMs();
+        double nowCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        if (ms.size() == 10) processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         cpu.push_back(nowCpu - lastCpu);
         last = now;
@@ -62,6 +64,9 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
     };
+    double processPerFrame = ms.size() > 10 ? (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) /
+                                                  static_cast<double>(ms.size() - 10)
+                                            : 0.0;
     std::vector<double> cpuCopy = cpu;
     double median = summary(ms, 0.5), p95 = summary(ms, 0.95);
     double cpuMedian = summary(cpu, 0.5), cpuP95 = summary(cpuCopy, 0.95);
@@ -69,11 +74,12 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
     std::printf(
         "renderer: %s\nsize: %dx%d\nquality: %d\nframes: %zu\nmedian: %.2f ms\np95: %.2f ms\n"
         "main thread cpu median: %.2f ms\nmain thread cpu p95: %.2f ms\n"
+        "process cpu per frame: %.2f ms\n"
         "drawn: %d\nculled: %d\nshadow casters: %d\nlocal lights: %d\nui quads: %d\n"
         "ui glyphs: %d\n",
         renderer.Description().c_str(), window.DrawableWidth(), window.DrawableHeight(),
-        renderer.Quality(), ms.size(), median, p95, cpuMedian, cpuP95, s.drawn, s.culled,
-        s.shadowCasters, s.localLights, s.uiQuads, s.uiGlyphs);
+        renderer.Quality(), ms.size(), median, p95, cpuMedian, cpuP95, processPerFrame, s.drawn,
+        s.culled, s.shadowCasters, s.localLights, s.uiQuads, s.uiGlyphs);
     return 0;
 }
 

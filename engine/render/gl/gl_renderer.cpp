@@ -109,12 +109,17 @@ private:
         int model, normalMatrix, viewProj, shadowMatrix, shadowNormalBias, uvTransform;
         int mainTex, color, emissive, unlit, receiveShadows;
         int sunDir, sunColor, shadowMap, shadowTexel, shadowStrength, shadowFade;
-        int ambientSky, ambientGround, lightCount, lightPos, lightColor, lightSpot;
-        int cameraPos, fogMode, fogColor, fogParams;
+        int ambientSky, ambientGround, lightPos, lightColor, lightSpot;
+        int cameraPos, fogColor, fogParams;
     };
     struct SkyUniforms {
-        int invViewProj, mode, zenith, horizon, ground, tex, sunDir, sunColor, sunSize, stars;
+        int invViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
         int fogColor, horizonFog;
+    };
+    // The sky program per [textured][starry].
+    struct SkyVariant {
+        Program program;
+        SkyUniforms u{};
     };
 
     void ApplyQuality();
@@ -124,22 +129,32 @@ private:
     void SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj, const Mat4& shadowMatrix,
                           bool shadows, float texelWorld);
     void DrawList(const std::vector<Visible>& list, bool shadowsOn);
+    bool BuildSkies(std::string& error);
     void DrawSky(const RenderFrame& f, const Mat4& viewProj);
 
     bool es_ = false;
     float maxAnisotropy_ = 1;
     std::string description_;
-    // The lit program per shadow kernel width (0 = no shadows, 1, 3, 5).
+    // The lit program for one shadow kernel width (0..kMaxTaps), number of local-light slots
+    // (kLightSlots) and fog mode, built the first time a frame needs it. Features a frame does
+    // not use are compiled out (see the lit shader's variant defines).
     struct LitVariant {
-        int taps = 0;
         Program program;
         LitUniforms u{};
     };
-    static constexpr int kTapVariants[4] = {0, 1, 3, 5};
-    LitVariant lits_[4];
-    LitVariant* lit_ = &lits_[0];
-    Program depth_, sky_;
-    SkyUniforms su_{};
+    static constexpr int kMaxTaps = 5;
+    static constexpr int kLightSlots[] = {0, 2, 4, kMaxLocalLights};
+    static constexpr int kFogModes = 4;
+    static constexpr size_t kLitVariants = (kMaxTaps + 1) * std::size(kLightSlots) * kFogModes;
+    bool BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const;
+    // Sets litSlots_. A variant that fails to build is null with `error` given, else the
+    // plainest variant stands in.
+    LitVariant* LitFor(int taps, size_t lights, FogMode fog, std::string* error = nullptr);
+    std::unique_ptr<LitVariant> lits_[kLitVariants];
+    LitVariant* lit_ = nullptr;
+    int litSlots_ = 0;
+    Program depth_;
+    SkyVariant skies_[2][2];
     int depthModel_ = -1, depthViewProj_ = -1;
     gl::UiPass ui_;
     Framebuffer scene_, resolve_, final_, shadow_;
@@ -178,21 +193,11 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     };
     description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
 
-    for (int i = 0; i < 4; ++i) {
-        LitVariant& v = lits_[i];
-        v.taps = kTapVariants[i];
-        if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error,
-                             "#define SHADOW_TAPS " + std::to_string(v.taps) + "\n"))
-            return false;
-        auto u = [&v](const char* n) { return v.program.Uniform(n); };
-        v.u = {u("uModel"), u("uNormalMatrix"), u("uViewProj"), u("uShadowMatrix"),
-               u("uShadowNormalBias"), u("uUvTransform"), u("uMainTex"), u("uColor"),
-               u("uEmissive"), u("uUnlit"), u("uReceiveShadows"), u("uSunDir"), u("uSunColor"),
-               u("uShadowMap"), u("uShadowTexel"), u("uShadowStrength"), u("uShadowFade"),
-               u("uAmbientSky"), u("uAmbientGround"), u("uLightCount"), u("uLightPos"),
-               u("uLightColor"), u("uLightSpot"), u("uCameraPos"), u("uFogMode"),
-               u("uFogColor"), u("uFogParams")};
-    }
+    // The plainest variant (the stand-in should a later one fail) and the one with every
+    // feature, which checks the whole source, are built now.
+    if (!LitFor(0, 0, FogMode::Off, &error) ||
+        !LitFor(kMaxTaps, kMaxLocalLights, FogMode::ExponentialSquared, &error))
+        return false;
     // Bound wherever a material or quad has no texture, so the shaders never branch on it.
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -200,15 +205,9 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) ||
-        !sky_.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error) ||
+    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) || !BuildSkies(error) ||
         !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
-    auto u = [](const Program& p, const char* n) { return p.Uniform(n); };
-    su_ = {u(sky_, "uInvViewProj"), u(sky_, "uSkyMode"), u(sky_, "uZenith"),
-           u(sky_, "uHorizon"), u(sky_, "uGround"), u(sky_, "uSkyTex"), u(sky_, "uSunDir"),
-           u(sky_, "uSunColor"), u(sky_, "uSunSize"), u(sky_, "uStars"), u(sky_, "uFogColor"),
-           u(sky_, "uHorizonFog")};
     depthModel_ = depth_.Uniform("uModel");
     depthViewProj_ = depth_.Uniform("uLightViewProj");
 
@@ -222,6 +221,79 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    return true;
+}
+
+bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const {
+    std::string defines = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define LIGHT_SLOTS " +
+                          std::to_string(slots) + "\n#define FOG_MODE " + std::to_string(fog) +
+                          "\n";
+    if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error, defines)) return false;
+    auto u = [&v](const char* n) { return v.program.Uniform(n); };
+    v.u = {u("uModel"),
+           u("uNormalMatrix"),
+           u("uViewProj"),
+           u("uShadowMatrix"),
+           u("uShadowNormalBias"),
+           u("uUvTransform"),
+           u("uMainTex"),
+           u("uColor"),
+           u("uEmissive"),
+           u("uUnlit"),
+           u("uReceiveShadows"),
+           u("uSunDir"),
+           u("uSunColor"),
+           u("uShadowMap"),
+           u("uShadowTexel"),
+           u("uShadowStrength"),
+           u("uShadowFade"),
+           u("uAmbientSky"),
+           u("uAmbientGround"),
+           u("uLightPos"),
+           u("uLightColor"),
+           u("uLightSpot"),
+           u("uCameraPos"),
+           u("uFogColor"),
+           u("uFogParams")};
+    return true;
+}
+
+GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog,
+                                           std::string* error) {
+    taps = std::clamp(taps, 0, kMaxTaps);
+    size_t slot = 0;
+    while (kLightSlots[slot] < static_cast<int>(lights)) ++slot;  // lights ≤ kMaxLocalLights
+    int mode = std::clamp(static_cast<int>(fog), 0, kFogModes - 1);
+    size_t index = (static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * kFogModes +
+                   static_cast<size_t>(mode);
+    litSlots_ = kLightSlots[slot];
+    std::unique_ptr<LitVariant>& v = lits_[index];
+    if (!v) {
+        auto built = std::make_unique<LitVariant>();
+        std::string ignored;
+        if (!BuildLit(*built, taps, litSlots_, mode, error ? *error : ignored)) {
+            if (error) return nullptr;
+            litSlots_ = 0;
+            return lits_[0].get();  // the same source built at start: not expected
+        }
+        v = std::move(built);
+    }
+    return v.get();
+}
+
+bool GlRenderer::BuildSkies(std::string& error) {
+    for (int textured = 0; textured < 2; ++textured)
+        for (int stars = 0; stars < 2; ++stars) {
+            SkyVariant& v = skies_[textured][stars];
+            std::string defines = "#define SKY_TEXTURE " + std::to_string(textured) +
+                                  "\n#define SKY_STARS " + std::to_string(stars) + "\n";
+            if (!v.program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
+                return false;
+            auto u = [&v](const char* n) { return v.program.Uniform(n); };
+            v.u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
+                   u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
+                   u("uStars"),       u("uFogColor"), u("uHorizonFog")};
+        }
     return true;
 }
 
@@ -406,9 +478,22 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
                                   const Mat4& shadowMatrix, bool shadows, float texelWorld) {
     const QualityLevel& q = QualityAt(quality_);
     int taps = shadows ? q.shadowFilterTaps : 0;
-    lit_ = &lits_[0];
-    for (LitVariant& v : lits_)
-        if (v.taps == taps) lit_ = &v;
+
+    // The nearest lights to the camera win when there are more than the shader takes.
+    lights_.clear();
+    for (const LocalLightData& l : f.lights)
+        if (l.intensity > 0 && l.range > 0) lights_.push_back(&l);
+    if (lights_.size() > kMaxLocalLights) {
+        Vec3 eye = f.camera.position;
+        std::partial_sort(lights_.begin(), lights_.begin() + kMaxLocalLights, lights_.end(),
+                          [eye](const LocalLightData* a, const LocalLightData* b) {
+                              return (a->position - eye).LengthSquared() <
+                                     (b->position - eye).LengthSquared();
+                          });
+        lights_.resize(kMaxLocalLights);
+    }
+
+    lit_ = LitFor(taps, lights_.size(), f.fog.mode);
     const LitUniforms& lu = lit_->u;
     glUseProgram(lit_->program.id());
     glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, viewProj.m);
@@ -425,25 +510,15 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
     SetColor3(lu.ambientSky, f.ambient.sky, f.ambient.intensity);
     SetColor3(lu.ambientGround, f.ambient.ground, f.ambient.intensity);
     glUniform3f(lu.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
-    glUniform1i(lu.fogMode, static_cast<int>(f.fog.mode));
     SetColor3(lu.fogColor, f.fog.color);
     glUniform3f(lu.fogParams, f.fog.start, f.fog.end, f.fog.density);
 
-    // The nearest lights to the camera win when there are more than the shader takes.
-    lights_.clear();
-    for (const LocalLightData& l : f.lights)
-        if (l.intensity > 0 && l.range > 0) lights_.push_back(&l);
-    if (lights_.size() > kMaxLocalLights) {
-        Vec3 eye = f.camera.position;
-        std::partial_sort(lights_.begin(), lights_.begin() + kMaxLocalLights, lights_.end(),
-                          [eye](const LocalLightData* a, const LocalLightData* b) {
-                              return (a->position - eye).LengthSquared() <
-                                     (b->position - eye).LengthSquared();
-                          });
-        lights_.resize(kMaxLocalLights);
-    }
+    stats_.localLights = static_cast<int>(lights_.size());
+    if (litSlots_ == 0) return;
+    // Slots past the frame's lights stay black point lights.
     float pos[kMaxLocalLights * 4] = {}, col[kMaxLocalLights * 4] = {},
           spot[kMaxLocalLights * 4] = {};
+    for (int i = 0; i < litSlots_; ++i) spot[i * 4 + 3] = -2.0f;
     for (size_t i = 0; i < lights_.size(); ++i) {
         const LocalLightData& l = *lights_[i];
         float half = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
@@ -457,12 +532,9 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
         std::copy_n(c, 4, &col[i * 4]);
         std::copy_n(s, 4, &spot[i * 4]);
     }
-    GLsizei n = static_cast<GLsizei>(lights_.size());
-    stats_.localLights = n;
-    glUniform1i(lu.lightCount, n);
-    glUniform4fv(lu.lightPos, kMaxLocalLights, pos);
-    glUniform4fv(lu.lightColor, kMaxLocalLights, col);
-    glUniform4fv(lu.lightSpot, kMaxLocalLights, spot);
+    glUniform4fv(lu.lightPos, litSlots_, pos);
+    glUniform4fv(lu.lightColor, litSlots_, col);
+    glUniform4fv(lu.lightSpot, litSlots_, spot);
 }
 
 void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
@@ -507,24 +579,31 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
 void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     const SkyData& s = f.sky;
     Mat4 inv = viewProj.Inverse();
-    glUseProgram(sky_.id());
-    glUniformMatrix4fv(su_.invViewProj, 1, GL_FALSE, inv.m);
     const GlTexture* tex = textures_.Find(s.texture.value);
     bool textured = s.mode == SkyMode::Texture && tex;
-    glUniform1i(su_.mode, textured ? 1 : 0);
+    const SkyVariant& v = skies_[textured ? 1 : 0][s.stars > 0 ? 1 : 0];
+    const SkyUniforms& su = v.u;
+    glUseProgram(v.program.id());
+    glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, inv.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
-    glUniform1i(su_.tex, 0);
-    SetColor3(su_.zenith, s.zenith);
-    SetColor3(su_.horizon, s.horizon);
-    SetColor3(su_.ground, s.ground);
+    glUniform1i(su.tex, 0);
+    SetColor3(su.zenith, s.zenith);
+    SetColor3(su.horizon, s.horizon);
+    SetColor3(su.ground, s.ground);
     Vec3 toSun = -f.sun.direction.Normalized();
-    glUniform3f(su_.sunDir, toSun.x, toSun.y, toSun.z);
-    SetColor3(su_.sunColor, s.sunColor);
-    glUniform1f(su_.sunSize, f.sun.enabled ? s.sunSize : 0.0f);
-    glUniform1f(su_.stars, s.stars);
-    SetColor3(su_.fogColor, f.fog.color);
-    glUniform1f(su_.horizonFog, f.fog.mode == FogMode::Off ? 0.0f : 1.0f);
+    glUniform3f(su.sunDir, toSun.x, toSun.y, toSun.z);
+    bool sun = f.sun.enabled && s.sunSize > 0;
+    SetColor3(su.sunColor, s.sunColor, sun ? 1.0f : 0.0f);
+    // No disc: edges above any cosine (smoothstep needs its first edge below the second).
+    float r = 0.9f * s.sunSize * kDegToRad;
+    if (sun)
+        glUniform2f(su.sunDisc, std::cos(r), std::cos(r * 0.8f));
+    else
+        glUniform2f(su.sunDisc, 2.0f, 3.0f);
+    glUniform1f(su.stars, s.stars);
+    SetColor3(su.fogColor, f.fog.color);
+    glUniform1f(su.horizonFog, f.fog.mode == FogMode::Off ? 0.0f : 1.0f);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

@@ -57,18 +57,20 @@ uniform vec2 uShadowFade;       // distance from the camera where shadows fade o
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 
-uniform int uLightCount;
-uniform vec4 uLightPos[8];      // xyz position, w = 1 / range
-uniform vec4 uLightColor[8];    // rgb colour times intensity, w = cos of the spot's inner angle
-uniform vec4 uLightSpot[8];     // xyz cone direction, w = cos of the outer angle (-2: point)
+// Defined per program variant, because a software rasteriser runs every branch and loop of a
+// shader whatever its uniforms say: SHADOW_TAPS, the PCF kernel width (0 = no shadows);
+// LIGHT_SLOTS, how many local lights are added (unused slots are black); FOG_MODE, FogMode's
+// value. The loops have constant bounds, so they unroll.
+#if LIGHT_SLOTS > 0
+uniform vec4 uLightPos[LIGHT_SLOTS];    // xyz position, w = 1 / range
+uniform vec4 uLightColor[LIGHT_SLOTS];  // rgb colour times intensity, w = cos of the inner angle
+uniform vec4 uLightSpot[LIGHT_SLOTS];   // xyz cone direction, w = cos of the outer angle (-2: point)
+#endif
 
 uniform vec3 uCameraPos;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;        // start, end, density
 
-// SHADOW_TAPS (the PCF kernel width, 0 = no shadows) is defined per program variant, so the
-// kernel loop has constant bounds and unrolls.
 float SunVisibility() {
 #if SHADOW_TAPS == 0
     return 1.0;
@@ -76,11 +78,15 @@ float SunVisibility() {
     if (uReceiveShadows == 0) return 1.0;
     vec3 p = vShadowPos.xyz / vShadowPos.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    const int r = SHADOW_TAPS / 2;
+    // Taps one texel apart, centred on the point (an even width samples between texels). Each
+    // tap is itself a 2x2 filter, so two by two taps already cover a 3x3 texel tent.
+    const float centre = float(SHADOW_TAPS - 1) * 0.5;
     float sum = 0.0;
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+    for (int y = 0; y < SHADOW_TAPS; ++y)
+        for (int x = 0; x < SHADOW_TAPS; ++x) {
+            vec2 offset = vec2(float(x) - centre, float(y) - centre) * uShadowTexel;
+            sum += texture(uShadowMap, vec3(p.xy + offset, p.z));
+        }
     float lit = sum / float(SHADOW_TAPS * SHADOW_TAPS);
     float d = distance(vWorldPos, uCameraPos);
     float fade = clamp((d - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
@@ -89,10 +95,16 @@ float SunVisibility() {
 }
 
 float FogAmount(float d) {
-    if (uFogMode == 1) return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);
-    if (uFogMode == 2) return 1.0 - exp(-uFogParams.z * d);
-    if (uFogMode == 3) { float t = uFogParams.z * d; return 1.0 - exp(-t * t); }
+#if FOG_MODE == 1
+    return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return 1.0 - exp(-uFogParams.z * d);
+#elif FOG_MODE == 3
+    float t = uFogParams.z * d;
+    return 1.0 - exp(-t * t);
+#else
     return 0.0;
+#endif
 }
 
 void main() {
@@ -106,7 +118,8 @@ void main() {
         vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         float ndl = max(dot(n, uSunDir), 0.0);
         if (ndl > 0.0) light += uSunColor * ndl * SunVisibility();
-        for (int i = 0; i < uLightCount; ++i) {
+#if LIGHT_SLOTS > 0
+        for (int i = 0; i < LIGHT_SLOTS; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorldPos;
             float dist = length(toLight);
             vec3 l = toLight / max(dist, 0.0001);
@@ -119,9 +132,12 @@ void main() {
             // angles, as headlights and lamp posts should at night.
             light += uLightColor[i].rgb * att * sqrt(max(dot(n, l), 0.0));
         }
+#endif
         color = base.rgb * light + uEmissive;
     }
+#if FOG_MODE != 0
     color = mix(color, uFogColor, FogAmount(distance(vWorldPos, uCameraPos)));
+#endif
     fragColor = vec4(color, base.a);
 }
 )";
@@ -137,28 +153,34 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-// One triangle that covers the screen at the far plane.
+// One triangle that covers the screen at the far plane. The view ray's two ends lie on planes of
+// constant depth, so their difference is linear across the screen: worked out per vertex, it
+// interpolates exactly.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = p * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = p * 2.0 - 1.0;
+    vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
+// SKY_TEXTURE (1: the texture, 0: the gradient) and SKY_STARS are defined per program variant:
+// a software rasteriser would run every branch.
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
+in vec3 vDir;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
-uniform int uSkyMode;           // 0 gradient, 1 texture
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform sampler2D uSkyTex;
 uniform vec3 uSunDir;           // towards the sun
-uniform vec3 uSunColor;
-uniform float uSunSize;
+uniform vec3 uSunColor;         // black: no sun
+uniform vec2 uSunDisc;          // cosines of the disc's outer and inner edge angles
 uniform float uStars;
 uniform vec3 uFogColor;
 uniform float uHorizonFog;
@@ -166,34 +188,35 @@ uniform float uHorizonFog;
 const float PI = 3.14159265;
 
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vDir);
     float y = dir.y;
-    vec3 c;
-    if (uSkyMode == 1) {
-        vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(y, -1.0, 1.0)) / PI);
-        // Level 0 only: the wrap of the horizon angle would otherwise pick a tiny mip level
-        // along one column and draw a seam.
-        c = textureLod(uSkyTex, uv, 0.0).rgb;
-    } else if (y >= 0.0) {
-        c = mix(uHorizon, uZenith, pow(y, 0.55));
-    } else {
-        c = mix(uHorizon, uGround, clamp(pow(-y, 0.35), 0.0, 1.0));
-    }
-    if (uStars > 0.0 && y > 0.0) {
+#if SKY_TEXTURE
+    vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(y, -1.0, 1.0)) / PI);
+    // Level 0 only: the wrap of the horizon angle would otherwise pick a tiny mip level
+    // along one column and draw a seam.
+    vec3 c = textureLod(uSkyTex, uv, 0.0).rgb;
+#else
+    vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(max(y, 0.0), 0.55))
+                      : mix(uHorizon, uGround, clamp(pow(max(-y, 0.0), 0.35), 0.0, 1.0));
+#endif
+#if SKY_STARS
+    if (y > 0.0) {
         vec3 cell = floor(dir * 220.0);
         float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 45.164))) * 43758.5453);
         float twinkle = fract(h * 37.0);
         c += vec3(step(0.9965, h) * uStars * (0.5 + 0.5 * twinkle) * smoothstep(0.02, 0.25, y));
     }
-    if (uSunSize > 0.0) {
-        float cosA = dot(dir, uSunDir);
-        float r = radians(0.9 * uSunSize);
-        float disc = smoothstep(cos(r), cos(r * 0.8), cosA);
-        float glow = 0.3 * pow(max(cosA, 0.0), 48.0) + 0.12 * pow(max(cosA, 0.0), 6.0);
-        c += uSunColor * (disc + glow) * smoothstep(-0.03, 0.02, y);
-    }
+#endif
+    // The glow's powers (48 and 6) by repeated squaring: cheaper than pow() per pixel.
+    float cosA = dot(dir, uSunDir);
+    float g = max(cosA, 0.0);
+    float g6 = g * g * g;
+    g6 *= g6;
+    float g48 = g6 * g6;
+    g48 *= g48;
+    g48 *= g48;
+    float disc = smoothstep(uSunDisc.x, uSunDisc.y, cosA);
+    c += uSunColor * (disc + 0.3 * g48 + 0.12 * g6) * smoothstep(-0.03, 0.02, y);
     c = mix(c, uFogColor, uHorizonFog * (1.0 - smoothstep(0.0, 0.28, y)));
     fragColor = vec4(c, 1.0);
 }
