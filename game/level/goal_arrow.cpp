@@ -68,11 +68,18 @@ void GoalArrow::AfterFrame() {
         Show(false);
         return;
     }
+    const Vec3 target = goal->position() + Vec3{0, goalHeight, 0};
+    if (const SceneObject* car = manager->vehicle.get()) {
+        const Vec3 d = car->position() - target;
+        if (d.x * d.x + d.z * d.z < arrivedDistance * arrivedDistance) {
+            Show(false);
+            return;
+        }
+    }
     const Input& input = runtime().input();
     const float width = static_cast<float>(std::max(input.ScreenWidth(), 1));
     const float height = static_cast<float>(std::max(input.ScreenHeight(), 1));
-    const ScreenSpot spot =
-        Locate(*camera, goal->position() + Vec3{0, goalHeight, 0}, width / height);
+    const ScreenSpot spot = Locate(*camera, target, width / height);
     if (spot.onScreen) {
         Show(false);
         return;
@@ -82,8 +89,8 @@ void GoalArrow::AfterFrame() {
     const float length = way.Length();
     way = length > 1e-6f ? way / length : Vec2{0, -1};
     const LocalRect r = area->rect();
-    const float halfX = std::max(r.size.x * 0.5f - margin, 0.0f);
-    const float halfY = std::max(r.size.y * 0.5f - margin, 0.0f);
+    const float halfX = std::max(r.size.x * 0.5f - margin.x, 0.0f);
+    const float halfY = std::max(r.size.y * 0.5f - margin.y, 0.0f);
     float reach = 1e9f;
     if (std::fabs(way.x) > 1e-6f) reach = std::min(reach, halfX / std::fabs(way.x));
     if (std::fabs(way.y) > 1e-6f) reach = std::min(reach, halfY / std::fabs(way.y));
@@ -103,6 +110,7 @@ void GoalArrow::Reflect(TypeBuilder<GoalArrow>& t) {
     t.field("arrow", &GoalArrow::arrow);
     t.field("margin", &GoalArrow::margin);
     t.field("goalHeight", &GoalArrow::goalHeight);
+    t.field("arrivedDistance", &GoalArrow::arrivedDistance);
 }
 
 }  // namespace parkade

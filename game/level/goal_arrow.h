@@ -6,7 +6,9 @@
 //
 // Sits on an interface object that covers the screen; `arrow` is a child image drawn pointing up
 // at rotation 0, anchored at its parent's centre. It is placed on the edge, `margin` reference
-// units in, and turned to point along the goal's direction on screen.
+// units in (enough to clear the driving controls at the sides), and turned to point along the
+// goal's direction on screen. It stays hidden while the car in play is at the goal, where a
+// camera pulled in close or looking down may have the goal's point just out of view.
 #include <string_view>
 
 #include "engine/core/scene_object.h"
@@ -22,8 +24,9 @@ public:
 
     Ref<GameManager> gameManager;
     Ref<RectTransform> arrow;
-    float margin = 110;    // reference units from the screen edge to the arrow's centre
-    float goalHeight = 1;  // m above the goal's origin: the point looked for
+    Vec2 margin{260, 170};  // reference units from the screen's sides and top/bottom to its centre
+    float arrivedDistance = 5;  // m from the goal, in the ground plane: the car is there
+    float goalHeight = 1;       // m above the goal's origin: the point looked for
 
     // Whether the last frame put the arrow up.
     bool showing() const { return showing_; }

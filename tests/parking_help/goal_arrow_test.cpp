@@ -70,6 +70,18 @@ TEST_F(GoalArrowTest, HiddenWhileTheBayIsInViewElsePointingToIt) {
     }
 }
 
+TEST_F(GoalArrowTest, StaysDownOnceTheCarIsAtTheBay) {
+    Open(1, 1);
+    Frames(2);
+    manager->carCamera->SetEnabled(false);
+    const Vec3 bay{0, 0, 30};
+    Look({0, 3, 10}, bay, {0, 0, -1});
+    ASSERT_TRUE(Active(kArrow)) << "behind the camera";
+    manager->vehicle->SetPosition({0, 0.55f, 27});
+    Look({0, 3, 10}, bay, {0, 0, -1});
+    EXPECT_FALSE(Active(kArrow)) << "the car is in the bay: nothing to point at";
+}
+
 TEST_F(GoalArrowTest, FollowsTheChaseCameraAndGoesWhenTheLevelEnds) {
     Open(1, 1);
     Frames(30);
