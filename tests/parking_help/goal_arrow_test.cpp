@@ -70,6 +70,19 @@ TEST_F(GoalArrowTest, HiddenWhileTheBayIsInViewElsePointingToIt) {
     }
 }
 
+TEST_F(GoalArrowTest, ALevelWithoutABayPointsToItsFinishLine) {
+    Open(5, 1);
+    Frames(2);
+    manager->carCamera->SetEnabled(false);
+    const Vec3 finish = Get("Levels/Level 5/Finish/Finish Line").position();
+    const Vec3 eye = finish + Vec3{-30, 3, -30};
+    Look(eye, finish, {0, 0, 1});
+    EXPECT_FALSE(Active(kArrow)) << "the arch is ahead";
+    Look(eye, finish, {-1, 0, 0});
+    ASSERT_TRUE(Active(kArrow));
+    EXPECT_LT(Pointing().x, -0.9f) << "the arch is to the left";
+}
+
 TEST_F(GoalArrowTest, StaysDownOnceTheCarIsAtTheBay) {
     Open(1, 1);
     Frames(2);
