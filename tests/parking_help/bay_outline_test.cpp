@@ -6,6 +6,7 @@
 #include "engine/graphics/graphics_components.h"
 #include "engine/physics/raycast_vehicle.h"
 #include "game/level/bay_outline.h"
+#include "game/level/parking.h"
 #include "packages/vehicle/car_controller.h"
 #include "tests/level/game_play_fixture.h"
 
@@ -67,6 +68,22 @@ TEST_F(BayOutlineTest, TurnsGreenOnlyWhileAllFourWheelsAreInside) {
             if (std::fabs(p.x) <= 1.85f && std::fabs(p.z - kBayZ) <= halfLength) ++inside;
         ASSERT_EQ(inside, c.wheelsIn);
         EXPECT_EQ(Material(), c.wheelsIn == 4 ? "BayOutlineInside" : "BayOutline");
+    }
+}
+
+TEST_F(BayOutlineTest, EveryBayOfEveryLevelHasLinesThatTurnGreen) {
+    Open(1, 1);
+    for (const Ref<SceneObject>& level : manager->Levels) {
+        SCOPED_TRACE(level->name());
+        for (const Parking* bay : level->GetComponentsInChildren<Parking>(true)) {
+            const SceneObject* root = bay->object().parent();
+            ASSERT_NE(root, nullptr);
+            const auto outlines = root->GetComponentsInChildren<BayOutline>(true);
+            ASSERT_EQ(outlines.size(), 1u);
+            EXPECT_NE(outlines[0]->GetComponent<MeshRenderer>(), nullptr);
+            EXPECT_GT(outlines[0]->size.x, 0);
+            EXPECT_GT(outlines[0]->size.y, 0);
+        }
     }
 }
 
