@@ -1,13 +1,23 @@
 // What the other scripts rely on in the shipped "Game Play" scene: every vehicle and level in
 // order and switched off, the parts each vehicle carries, and every level's record and bay.
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/audio_source.h"
+#include "game/level/barrier.h"
 #include "game/level/car.h"
+#include "game/level/destroy_object.h"
 #include "game/level/finish_line.h"
 #include "game/level/game_level.h"
 #include "game/level/game_over_triger.h"
+#include "game/level/hide_object.h"
 #include "game/level/parking.h"
+#include "game/level/power_ups.h"
+#include "game/level/show_motion.h"
+#include "game/level/time_manager.h"
 #include "game/level/vehicle.h"
 #include "game/results/level_complete.h"
 #include "game/results/level_fail.h"
@@ -105,6 +115,42 @@ TEST_F(SceneLayoutTest, EveryLevelHasARecordHurdlesAndAGoalWiredToTheHudOrTheCon
         ASSERT_NE(bays[0]->GetComponent<Collider>(), nullptr);
         EXPECT_TRUE(bays[0]->GetComponent<Collider>()->isTrigger());
     }
+}
+
+// Each kind of course trigger is in at least two levels (finish lines in three), wired to what it
+// acts on; a slow-motion zone drives the one TimeManager of its own level.
+TEST_F(SceneLayoutTest, EveryKindOfCourseTriggerIsInTwoLevelsAndWired) {
+    Open(1, 1);
+    std::map<std::string, int> levelsWith;
+    for (const Ref<SceneObject>& ref : manager->Levels) {
+        const SceneObject& level = *ref;
+        SCOPED_TRACE(level.name());
+        std::set<std::string> kinds;
+        if (!level.GetComponentsInChildren<FinishLine>(true).empty()) kinds.insert("finish line");
+        for (const Collider* c : level.GetComponentsInChildren<Collider>(true))
+            if (c->isTrigger() && c->object().tag() == "GameOver") kinds.insert("fail zone");
+        if (!level.GetComponentsInChildren<Barrier>(true).empty()) kinds.insert("barrier");
+        for (const PowerUps* p : level.GetComponentsInChildren<PowerUps>(true)) {
+            const bool coin = p->bonus == PowerUps::PowerUp::coin;
+            kinds.insert(coin ? "coin" : "fuel, boost or repair");
+            if (coin) {
+                EXPECT_TRUE(p->gameEconomy) << p->object().name();
+            }
+        }
+        if (!level.GetComponentsInChildren<HideObject>(true).empty()) kinds.insert("hider");
+        if (!level.GetComponentsInChildren<DestroyObject>(true).empty()) kinds.insert("destroyer");
+        const auto clocks = level.GetComponentsInChildren<TimeManager>(true);
+        for (const ShowMotion* zone : level.GetComponentsInChildren<ShowMotion>(true)) {
+            kinds.insert("slow motion");
+            ASSERT_EQ(clocks.size(), 1u);
+            EXPECT_EQ(zone->timeManager.get(), clocks[0]);
+        }
+        for (const std::string& k : kinds) ++levelsWith[k];
+    }
+    for (const char* kind : {"fail zone", "barrier", "coin", "fuel, boost or repair", "hider",
+                             "destroyer", "slow motion"})
+        EXPECT_GE(levelsWith[kind], 2) << kind;
+    EXPECT_GE(levelsWith["finish line"], 3);
 }
 
 TEST_F(SceneLayoutTest, ResultWindowsCarryTheirDialogueAndScript) {
