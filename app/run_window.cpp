@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "app/game_host.h"
-#include "app/interpolated_drawing.h"
 #include "app/run_demo.h"
 #include "app/run_modes.h"
+#include "app/window_drawing.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
@@ -109,24 +109,7 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
     rt.log().Write("Renderer: " + renderer->Description());
-    RenderSystem& render = rt.AddSystem<RenderSystem>(
-        rt, *renderer,
-        RenderSystem::Assets{[&host](std::string_view n) { return host.assets().Mesh(n); },
-                             [&host](std::string_view n) { return host.assets().Texture(n); },
-                             [&host](std::string_view n) { return host.assets().Sprite(n); }});
-    DrawBodiesBetweenSteps(rt, render);
-    if (UiSystem* ui = rt.System<UiSystem>()) {
-        ui->SetFonts(fonts);
-        ui->SetSpriteLookup([&render](std::string_view name) -> std::optional<UiSprite> {
-            const ImageData* img = nullptr;
-            TextureId id = render.Sprite(name, &img);
-            if (!id || !img) return std::nullopt;
-            return UiSprite{id, img->border};
-        });
-        // The renderer asks for the list itself, reusing its items (no per-frame strings).
-        ui->buildEachRender = false;
-        render.SetUiBuilder([ui](std::vector<UiItem>& out) { ui->BuildDrawList(out); });
-    }
+    RenderSystem& render = StartDrawing(host, *renderer, fonts);
 
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window_drawing.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
 #include "engine/platform/sdl_window.h"
@@ -40,23 +41,8 @@ struct ResultWindowsScreenshotTest : GamePlayTest {
         renderer = CreateGlRenderer(fonts, error);
         ASSERT_TRUE(renderer) << error;
 
-        AssetLibrary& a = host->assets();
-        RenderSystem& render = rt().AddSystem<RenderSystem>(
-            rt(), *renderer,
-            RenderSystem::Assets{[&a](std::string_view n) { return a.Mesh(n); },
-                                 [&a](std::string_view n) { return a.Texture(n); },
-                                 [&a](std::string_view n) { return a.Sprite(n); }});
-        UiSystem* ui = rt().System<UiSystem>();
-        ASSERT_TRUE(ui);
-        ui->SetFonts(fonts);
-        ui->SetSpriteLookup([&render](std::string_view name) -> std::optional<UiSprite> {
-            const ImageData* img = nullptr;
-            TextureId id = render.Sprite(name, &img);
-            if (!id || !img) return std::nullopt;
-            return UiSprite{id, img->border};
-        });
-        ui->buildEachRender = false;
-        render.SetUiBuilder([ui](std::vector<UiItem>& out) { ui->BuildDrawList(out); });
+        ASSERT_TRUE(rt().System<UiSystem>());
+        RenderSystem& render = StartDrawing(*host, *renderer, fonts);
         rt().input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
         Open(1, 1);
