@@ -140,6 +140,7 @@ struct UiQuad {
     ScreenRect clipRect;
     float rotationDegrees = 0;    // counter-clockwise on screen, about the pivot
     Vec2 pivot{0.5f, 0.5f};       // 0..1 inside rect
+    bool operator==(const UiQuad&) const = default;
 };
 
 enum class FontStyle : uint8_t { Regular, Bold };
@@ -158,6 +159,7 @@ struct UiText {
     float lineSpacing = 1;
     bool clip = false;
     ScreenRect clipRect;
+    bool operator==(const UiText&) const = default;
 };
 
 using UiItem = std::variant<UiQuad, UiText>;

@@ -69,6 +69,15 @@ protected:
         }
         return shot;
     }
+    // No scene, a black background.
+    RenderFrame InterfaceOnlyFrame() const {
+        RenderFrame f;
+        f.width = w;
+        f.height = h;
+        f.drawScene = false;
+        f.camera.clearColor = {0, 0, 0, 1};
+        return f;
+    }
     // Screen coordinates y up, like the interface.
     static Rgb At(const ImageData& img, int x, int yUp) {
         const uint8_t* p = &img.rgba[(static_cast<size_t>(img.height - 1 - yUp) * img.width + x) * 4];
@@ -254,11 +263,7 @@ TEST_F(GlWindowTest, SkyTextureRowsRunFromZenithToNadir) {
 }
 
 TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
-    RenderFrame f;
-    f.width = w;
-    f.height = h;
-    f.drawScene = false;
-    f.camera.clearColor = {0, 0, 0, 1};
+    RenderFrame f = InterfaceOnlyFrame();
     UiQuad q;
     q.rect = {100, 100, 200, 100};
     q.tint = {0, 1, 0, 1};
@@ -277,6 +282,27 @@ TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
     EXPECT_EQ(At(shot, 650, 150).r, 0) << "clipped away";
     EXPECT_EQ(At(shot, 550, 250).r, 0) << "clipped away";
     EXPECT_EQ(shot.rgba[3], 255) << "screenshots are opaque";
+}
+
+TEST_F(GlWindowTest, AnUnchangedInterfaceIsKeptOverANewSceneAndAChangedOneIsRedrawn) {
+    RenderFrame f = InterfaceOnlyFrame();
+    UiQuad q;
+    q.rect = {100, 100, 100, 100};
+    q.tint = {0, 1, 0, 0.5f};
+    f.ui.emplace_back(std::in_place_type<UiQuad>, q);
+    ImageData first = RenderShot(f, "interface-kept-1");
+    EXPECT_NEAR(At(first, 150, 150).g, 128, 2);
+
+    f.camera.clearColor = {0, 0, 1, 1};  // same list: the layer is reused over the new background
+    ImageData second = RenderShot(f, "interface-kept-2");
+    EXPECT_NEAR(At(second, 150, 150).g, 128, 2);
+    EXPECT_NEAR(At(second, 150, 150).b, 128, 2) << "half-covered background shows through";
+    EXPECT_EQ(At(second, 300, 150).b, 255);
+
+    std::get<UiQuad>(f.ui[0]).rect.x = 400;
+    ImageData third = RenderShot(f, "interface-kept-3");
+    EXPECT_EQ(At(third, 150, 150).g, 0) << "the moved quad left its old place";
+    EXPECT_NEAR(At(third, 450, 150).g, 128, 2);
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ private:
     void DrawList(const std::vector<Visible>& list, bool shadowsOn);
     bool BuildSkies(std::string& error);
     void DrawSky(const RenderFrame& f, const Mat4& viewProj);
+    // Draws the last frame's scene and interface layer into `fbo` (the window's: 0).
+    void Composite(unsigned fbo) const;
 
     bool es_ = false;
     float maxAnisotropy_ = 1;
@@ -157,7 +159,22 @@ private:
     SkyVariant skies_[2][2];
     int depthModel_ = -1, depthViewProj_ = -1;
     gl::UiPass ui_;
-    Framebuffer scene_, resolve_, final_, shadow_;
+    Framebuffer scene_, resolve_, interface_, shadow_;
+    // What the last frame composites: the scene's colour texture (white_ without a scene) and
+    // its tint (the clear colour without a scene).
+    unsigned compositeScene_ = 0;
+    Color compositeTint_ = Color::White();
+    Program composite_;
+    struct {
+        int scene = -1, interface = -1, tint = -1, invSize = -1;
+    } cu_;
+    // Screenshots composite here, so they can be taken after the window's buffers were swapped.
+    mutable Framebuffer shot_;
+    // The interface layer stays while the list and the size stay the same (on most frames only
+    // the scene moves, and a software rasteriser pays for every blended pixel).
+    bool interfaceKept_ = false;
+    std::vector<UiItem> keptUi_;
+    RenderStats keptUiStats_;
     unsigned white_ = 0, emptyVao_ = 0;
     IdTable<GlMesh> meshes_;
     IdTable<GlTexture> textures_;
@@ -206,8 +223,11 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) || !BuildSkies(error) ||
+        !composite_.Build(gl::kCompositeVertex, gl::kCompositeFragment, es_, error) ||
         !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
+    cu_ = {composite_.Uniform("uScene"), composite_.Uniform("uInterface"),
+           composite_.Uniform("uSceneTint"), composite_.Uniform("uInvSize")};
     depthModel_ = depth_.Uniform("uModel");
     depthViewProj_ = depth_.Uniform("uLightViewProj");
 
@@ -407,6 +427,7 @@ void GlRenderer::ReleaseMesh(MeshId id) {
 
 void GlRenderer::ReleaseTexture(TextureId id) {
     if (auto t = textures_.Remove(id.value)) glDeleteTextures(1, &t->name);
+    interfaceKept_ = false;  // its id may come back with another image
 }
 
 void GlRenderer::ApplyQuality() {
@@ -618,7 +639,10 @@ void GlRenderer::Render(const RenderFrame& f) {
     if (f.width <= 0 || f.height <= 0) return;
     ApplyQuality();
     const QualityLevel& q = QualityAt(quality_);
-    if (!final_.Ensure(f.width, f.height, 0, false)) return;
+    if (interface_.width() != f.width || interface_.height() != f.height) interfaceKept_ = false;
+    if (!interface_.Ensure(f.width, f.height, 0, false)) return;
+    compositeScene_ = white_;
+    compositeTint_ = f.camera.clearColor;
 
     if (f.drawScene) {
         int sw = std::max(1, static_cast<int>(std::lround(f.width * q.renderScale)));
@@ -676,32 +700,60 @@ void GlRenderer::Render(const RenderFrame& f) {
         glActiveTexture(GL_TEXTURE0);
 
         const Framebuffer* src = &scene_;
-        if (samples > 0 && resolve_.Ensure(sw, sh, 0, false)) {
+        if (samples > 0) {
+            if (!resolve_.Ensure(sw, sh, 0, false)) return;
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo());
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo());
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             src = &resolve_;
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.fbo());
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT,
-                          sw == f.width && sh == f.height ? GL_NEAREST : GL_LINEAR);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo());
-        const Color& c = f.camera.clearColor;
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        compositeScene_ = src->colorTexture();
+        compositeTint_ = Color::White();
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo());
-    glViewport(0, 0, f.width, f.height);
-    glDisable(GL_DEPTH_TEST);
-    ui_.Draw(f.ui, textures_, f.width, f.height, stats_);
+    // The interface goes on a transparent layer of its own: blending each item over it keeps
+    // premultiplied colour and coverage, which the composite puts over the scene exactly as if
+    // the items were blended onto the scene itself, while the scaled-up scene is never written
+    // at full size.
+    if (!interfaceKept_ || f.ui != keptUi_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, interface_.fbo());
+        glViewport(0, 0, f.width, f.height);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        keptUiStats_ = {};
+        ui_.Draw(f.ui, textures_, f.width, f.height, keptUiStats_);
+        keptUi_ = f.ui;
+        interfaceKept_ = true;
+    }
+    stats_.invalid += keptUiStats_.invalid;
+    stats_.uiQuads = keptUiStats_.uiQuads;
+    stats_.uiGlyphs = keptUiStats_.uiGlyphs;
+    Composite(0);
+}
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+void GlRenderer::Composite(unsigned fbo) const {
+    int w = interface_.width(), h = interface_.height();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(composite_.id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, interface_.colorTexture());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, compositeScene_);
+    glUniform1i(cu_.scene, 0);
+    glUniform1i(cu_.interface, 1);
+    SetColor3(cu_.tint, compositeTint_);
+    glUniform2f(cu_.invSize, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -709,12 +761,14 @@ ImageData GlRenderer::Screenshot() const {
     ImageData img;
     img.name = "screenshot";
     img.repeat = false;
-    int w = final_.width(), h = final_.height();
-    if (!final_.fbo() || w <= 0 || h <= 0) return img;
+    int w = interface_.width(), h = interface_.height();
+    if (!interface_.fbo() || !compositeScene_ || w <= 0 || h <= 0 || !shot_.Ensure(w, h, 0, false))
+        return img;
+    Composite(shot_.fbo());
     img.width = w;
     img.height = h;
     std::vector<uint8_t> rows(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shot_.fbo());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

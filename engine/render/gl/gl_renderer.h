@@ -3,8 +3,10 @@
 // shaders' version line is picked for the context at start.
 //
 // Frame: sun shadow map (PCF) → the scene at the quality's render scale (opaque, sky,
-// transparent) → scaled into the full-size final image → interface on top → shown. Screenshots
-// read the final image, so they work whenever they are asked for.
+// transparent) → the interface on a full-size layer of its own (kept while the list is
+// unchanged) → one composite pass that scales the scene up under the layer into the window.
+// Screenshots composite the last frame again off screen, so they work whenever they are asked
+// for, before or after the window's buffers are swapped.
 #include <memory>
 #include <string>
 

@@ -199,7 +199,8 @@ void UiPass::Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& te
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    // Keeps the target's alpha opaque while colour blends normally.
+    // Over the renderer's transparent interface layer: colour ends premultiplied, alpha is the
+    // coverage (see the composite pass).
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
