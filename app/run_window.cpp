@@ -12,9 +12,11 @@
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -109,6 +111,11 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
     rt.log().Write("Renderer: " + renderer->Description());
+    // Until the player picks one, the level suits the renderer (the software level without a GPU).
+    int quality = renderer->DefaultQuality();
+    SetQualityLevel(rt, quality);
+    rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
+                   std::string(QualityAt(quality).name) + ")");
     RenderSystem& render = StartDrawing(host, *renderer, fonts);
 
     if (o.demo) StartWindowDemo(host, o);

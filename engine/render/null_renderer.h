@@ -2,6 +2,7 @@
 // The renderer for headless runs and tests: validates and counts what it is given (the same
 // culling as the GL backend), draws nothing. Screenshots are black at the frame's size.
 #include "engine/render/id_table.h"
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 
 namespace parkade {
@@ -16,6 +17,7 @@ public:
     void ReleaseTexture(TextureId id) override;
     void SetQuality(int level) override;
     int Quality() const override { return quality_; }
+    int DefaultQuality() const override { return kGpuQuality; }
     void Render(const RenderFrame& frame) override;
     ImageData Screenshot() const override;
     const RenderStats& LastStats() const override { return stats_; }

@@ -14,6 +14,12 @@ struct QualityLevel {
     int msaaSamples;       // 0 = off
 };
 
+// The level a renderer starts at: kGpuQuality on a graphics card, kSoftwareQuality on a
+// software rasteriser (no GPU: the CPU draws every pixel, so the cheapest level is the one that
+// stays smooth). The game's quality switch can still pick any level.
+inline constexpr int kGpuQuality = 2;
+inline constexpr int kSoftwareQuality = 0;
+
 std::span<const QualityLevel> QualityLevels();
 // Clamps out-of-range indices to the table.
 const QualityLevel& QualityAt(int index);

@@ -25,6 +25,8 @@ public:
     // Index into QualityLevels(), clamped; takes effect at the next Render().
     virtual void SetQuality(int level) = 0;
     virtual int Quality() const = 0;
+    // The level to start at on this device (see quality.h).
+    virtual int DefaultQuality() const = 0;
 
     virtual void Render(const RenderFrame& frame) = 0;
     // The last rendered frame, after the interface: 8-bit RGBA, rows from the top.

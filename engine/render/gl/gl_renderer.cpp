@@ -92,6 +92,7 @@ public:
     void ReleaseTexture(TextureId id) override;
     void SetQuality(int level) override { pendingQuality_ = ClampQuality(level); }
     int Quality() const override { return quality_; }
+    int DefaultQuality() const override { return software_ ? kSoftwareQuality : kGpuQuality; }
     void Render(const RenderFrame& frame) override;
     ImageData Screenshot() const override;
     const RenderStats& LastStats() const override { return stats_; }
@@ -134,7 +135,7 @@ private:
     // Draws the last frame's scene and interface layer into `fbo` (the window's: 0).
     void Composite(unsigned fbo) const;
 
-    bool es_ = false;
+    bool es_ = false, software_ = false;
     float maxAnisotropy_ = 1;
     std::string description_;
     // The lit program for one shadow kernel width (0..kMaxTaps), number of local-light slots
@@ -233,13 +234,14 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
 
     glGenVertexArrays(1, &emptyVao_);
 
-    // On a software rasteriser (Mesa llvmpipe, as on CI and machines without a GPU) anisotropic
-    // filtering of the ground alone cost more than the rest of a 720p frame, so it stays off.
+    // On a software rasteriser (Mesa's llvmpipe, softpipe or swrast, as on CI and machines
+    // without a GPU) anisotropic filtering of the ground alone cost more than the rest of a 720p
+    // frame, so it stays off; such a renderer also starts at the software quality level.
     std::string renderer = str(GL_RENDERER);
-    bool software = renderer.find("llvmpipe") != std::string::npos ||
-                    renderer.find("softpipe") != std::string::npos;
-    if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (renderer.find(name) != std::string::npos) software_ = true;
+    if (!software_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
     return true;
 }
@@ -459,8 +461,11 @@ void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& 
         (mat->transparent ? transparent_ : opaque_)
             .push_back({mesh, mat, item.material.value, &item.world, depth});
     }
+    // Nearest first, so what is hidden fails the depth test before it is shaded: a software
+    // rasteriser shades every fragment drawn (the ground under the road, the road under the
+    // car). The material changes this costs are cheap next to that.
     std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
-        return a.materialId != b.materialId ? a.materialId < b.materialId : a.mesh < b.mesh;
+        return a.depth != b.depth ? a.depth < b.depth : a.materialId < b.materialId;
     });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
