@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/quality.h"
@@ -59,10 +60,15 @@ void BM_Frame1280x720(benchmark::State& state) {
     gpu->renderer->SetQuality(level);
     RenderFrame frame = testscene::Frame(gpu->scene, 1280, 720, 296);
     gpu->renderer->Render(frame);  // applies the level, allocates targets
+    const uint64_t allocations = AllocationCount();
     for (auto _ : state) {
         gpu->renderer->Render(frame);
         gpu->window->SwapBuffers();
     }
+    // Ours only (operator new): a steady frame should allocate nothing.
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - allocations) /
+        static_cast<double>(state.iterations());
     const RenderStats& s = gpu->renderer->LastStats();
     state.counters["items"] = static_cast<double>(frame.items.size());
     state.counters["drawn"] = s.drawn;
