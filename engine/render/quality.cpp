@@ -6,8 +6,8 @@ namespace parkade {
 namespace {
 constexpr QualityLevel kLevels[] = {
     {"Fastest", 0.6f, 0, 1, 1, 0},
-    {"Fast", 0.8f, 1024, 3, 2, 0},
-    {"Good", 1.0f, 2048, 3, 4, 0},
+    {"Fast", 0.8f, 1024, 2, 2, 0},
+    {"Good", 1.0f, 2048, 2, 4, 0},
     {"Beautiful", 1.0f, 2048, 5, 8, 4},
     {"Fantastic", 1.0f, 4096, 5, 16, 4},
 };

@@ -9,7 +9,8 @@ struct QualityLevel {
     std::string_view name;
     float renderScale;     // 3D scene resolution relative to the window; the interface stays sharp
     int shadowMapSize;     // texels per side; 0 = no shadows
-    int shadowFilterTaps;  // PCF kernel width (1, 3 or 5)
+    int shadowFilterTaps;  // PCF kernel width, 1 to 5 (each tap filters 2×2 texels, so 2 already
+                           // covers a 3×3 tent: as soft as 3 for less than half the lookups)
     float anisotropy;      // max anisotropic filtering; 1 = off (used only where supported)
     int msaaSamples;       // 0 = off
 };
