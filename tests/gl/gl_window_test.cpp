@@ -222,6 +222,9 @@ TEST_F(GlWindowTest, NightFrameIsDarkButHeadlightsLightTheGround) {
     lamp.intensity = 2;
     lamp.range = 8;
     f.lights.push_back(lamp);
+    LocalLightData behind = lamp;  // its reach ends well behind the camera: left out
+    behind.position = f.camera.position - f.camera.rotation.Rotate(Vec3::Forward()) * 50;
+    f.lights.push_back(behind);
     ImageData lit = RenderShot(f, "night-headlights");
     EXPECT_EQ(renderer->LastStats().localLights, 3);
 

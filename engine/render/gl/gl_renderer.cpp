@@ -127,8 +127,8 @@ private:
     void ApplyAnisotropy(const GlTexture& t) const;
     void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix);
     void DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj);
-    void SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj, const Mat4& shadowMatrix,
-                          bool shadows, float texelWorld);
+    void SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
+                          const Mat4& shadowMatrix, bool shadows, float texelWorld);
     void DrawList(const std::vector<Visible>& list, bool shadowsOn);
     bool BuildSkies(std::string& error);
     void DrawSky(const RenderFrame& f, const Mat4& viewProj);
@@ -500,15 +500,20 @@ void GlRenderer::DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Mat4& viewProj,
+void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
                                   const Mat4& shadowMatrix, bool shadows, float texelWorld) {
     const QualityLevel& q = QualityAt(quality_);
     int taps = shadows ? q.shadowFilterTaps : 0;
 
-    // The nearest lights to the camera win when there are more than the shader takes.
+    // Lights whose reach is out of view are left out (each one costs every pixel), and the
+    // nearest to the camera win when there are more than the shader takes.
     lights_.clear();
-    for (const LocalLightData& l : f.lights)
-        if (l.intensity > 0 && l.range > 0) lights_.push_back(&l);
+    for (const LocalLightData& l : f.lights) {
+        Vec3 reach{l.range, l.range, l.range};
+        if (l.intensity > 0 && l.range > 0 &&
+            view.IntersectsBox(l.position - reach, l.position + reach))
+            lights_.push_back(&l);
+    }
     if (lights_.size() > kMaxLocalLights) {
         Vec3 eye = f.camera.position;
         std::partial_sort(lights_.begin(), lights_.begin() + kMaxLocalLights, lights_.end(),
@@ -660,7 +665,8 @@ void GlRenderer::Render(const RenderFrame& f) {
         float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
         Mat4 view = ViewMatrix(f.camera);
         Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;
-        Collect(f, Frustum::FromMatrix(viewProj), view);
+        Frustum frustum = Frustum::FromMatrix(viewProj);
+        Collect(f, frustum, view);
 
         bool shadows = q.shadowMapSize > 0 && f.sun.enabled && f.sun.shadows &&
                        f.sun.shadowStrength > 0 && shadow_.EnsureShadow(q.shadowMapSize);
@@ -683,7 +689,7 @@ void GlRenderer::Render(const RenderFrame& f) {
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
 
-        SetFrameUniforms(f, viewProj, shadowMatrix, shadows, texelWorld);
+        SetFrameUniforms(f, frustum, viewProj, shadowMatrix, shadows, texelWorld);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depthTexture() : 0);
         DrawList(opaque_, shadows);
