@@ -289,6 +289,10 @@ TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
 
 TEST_F(GlWindowTest, AnUnchangedInterfaceIsKeptOverANewSceneAndAChangedOneIsRedrawn) {
     RenderFrame f = InterfaceOnlyFrame();
+    UiQuad under;  // stays put; the moving quad ends up half over it
+    under.rect = {420, 100, 160, 100};
+    under.tint = {1, 0, 0, 0.5f};
+    f.ui.emplace_back(std::in_place_type<UiQuad>, under);
     UiQuad q;
     q.rect = {100, 100, 100, 100};
     q.tint = {0, 1, 0, 0.5f};
@@ -302,10 +306,14 @@ TEST_F(GlWindowTest, AnUnchangedInterfaceIsKeptOverANewSceneAndAChangedOneIsRedr
     EXPECT_NEAR(At(second, 150, 150).b, 128, 2) << "half-covered background shows through";
     EXPECT_EQ(At(second, 300, 150).b, 255);
 
-    std::get<UiQuad>(f.ui[0]).rect.x = 400;
+    std::get<UiQuad>(f.ui[1]).rect.x = 360;  // only the moved quad's old and new places redraw
     ImageData third = RenderShot(f, "interface-kept-3");
     EXPECT_EQ(At(third, 150, 150).g, 0) << "the moved quad left its old place";
-    EXPECT_NEAR(At(third, 450, 150).g, 128, 2);
+    EXPECT_NEAR(At(third, 380, 150).g, 128, 2);
+    Rgb over = At(third, 440, 150);
+    EXPECT_NEAR(over.r, 64, 2) << "the quad under it is drawn first, as in a full redraw";
+    EXPECT_NEAR(over.g, 128, 2);
+    EXPECT_NEAR(At(third, 550, 150).r, 128, 2) << "what did not change stays";
 }
 
 }  // namespace

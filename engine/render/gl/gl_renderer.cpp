@@ -173,8 +173,10 @@ private:
     mutable Framebuffer shot_;
     // The interface layer stays while the list and the size stay the same (on most frames only
     // the scene moves, and a software rasteriser pays for every blended pixel).
+    void UpdateInterface(const RenderFrame& f);
     bool interfaceKept_ = false;
     std::vector<UiItem> keptUi_;
+    std::vector<ScreenRect> keptBounds_;
     RenderStats keptUiStats_;
     unsigned white_ = 0, emptyVao_ = 0;
     IdTable<GlMesh> meshes_;
@@ -726,21 +728,54 @@ void GlRenderer::Render(const RenderFrame& f) {
     // premultiplied colour and coverage, which the composite puts over the scene exactly as if
     // the items were blended onto the scene itself, while the scaled-up scene is never written
     // at full size.
-    if (!interfaceKept_ || f.ui != keptUi_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, interface_.fbo());
-        glViewport(0, 0, f.width, f.height);
-        glDisable(GL_DEPTH_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        keptUiStats_ = {};
-        ui_.Draw(f.ui, textures_, f.width, f.height, keptUiStats_);
-        keptUi_ = f.ui;
-        interfaceKept_ = true;
-    }
+    if (!interfaceKept_ || f.ui != keptUi_) UpdateInterface(f);
     stats_.invalid += keptUiStats_.invalid;
     stats_.uiQuads = keptUiStats_.uiQuads;
     stats_.uiGlyphs = keptUiStats_.uiGlyphs;
     Composite(0);
+}
+
+void GlRenderer::UpdateInterface(const RenderFrame& f) {
+    keptUiStats_ = {};
+    ui_.Build(f.ui, textures_, keptUiStats_);
+    const std::vector<ScreenRect>& bounds = ui_.itemBounds();
+    glBindFramebuffer(GL_FRAMEBUFFER, interface_.fbo());
+    glViewport(0, 0, f.width, f.height);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0);
+    // A list of the same length is drawn again only where its changed items were or are now
+    // (a turning wheel, a ticking clock): cleared and redrawn, in order, inside that rectangle.
+    if (interfaceKept_ && f.ui.size() == keptUi_.size()) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t i = 0; i < f.ui.size(); ++i) {
+            if (f.ui[i] == keptUi_[i]) continue;
+            for (const ScreenRect& r : {keptBounds_[i], bounds[i]}) {
+                if (r.width <= 0 || r.height <= 0) continue;
+                x0 = std::min(x0, r.x);
+                y0 = std::min(y0, r.y);
+                x1 = std::max(x1, r.x + r.width);
+                y1 = std::max(y1, r.y + r.height);
+            }
+        }
+        if (x1 > x0 && y1 > y0) {
+            // Whole pixels and one more on each side.
+            ScreenRect dirty{std::floor(x0) - 1, std::floor(y0) - 1,
+                             std::ceil(x1) - std::floor(x0) + 2,
+                             std::ceil(y1) - std::floor(y0) + 2};
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(dirty.x), static_cast<GLint>(dirty.y),
+                      static_cast<GLsizei>(dirty.width), static_cast<GLsizei>(dirty.height));
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+            ui_.Submit(f.width, f.height, &dirty);
+        }
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+        ui_.Submit(f.width, f.height);
+    }
+    keptUi_ = f.ui;
+    keptBounds_ = bounds;
+    interfaceKept_ = true;
 }
 
 void GlRenderer::Composite(unsigned fbo) const {

@@ -147,24 +147,41 @@ int UiPass::AddText(const UiText& text) {
     return drawn;
 }
 
-void UiPass::Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures, int width,
-                  int height, RenderStats& stats) {
+void UiPass::Build(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures,
+                   RenderStats& stats) {
     vertices_.clear();
     batches_.clear();
+    itemBounds_.clear();
     atlas_->BeginFrame();
     for (const UiItem& item : items) {
+        size_t first = vertices_.size();
         if (const auto* q = std::get_if<UiQuad>(&item)) {
             const GlTexture* tex = q->texture ? textures.Find(q->texture.value) : nullptr;
             if (q->texture && !tex) {
                 ++stats.invalid;
-                continue;
+            } else {
+                AddQuad(*q, tex);
+                ++stats.uiQuads;
             }
-            AddQuad(*q, tex);
-            ++stats.uiQuads;
         } else {
             stats.uiGlyphs += AddText(std::get<UiText>(item));
         }
+        ScreenRect bounds;
+        if (vertices_.size() > first) {
+            float x0 = vertices_[first].x, y0 = vertices_[first].y, x1 = x0, y1 = y0;
+            for (size_t i = first + 1; i < vertices_.size(); ++i) {
+                x0 = std::min(x0, vertices_[i].x);
+                y0 = std::min(y0, vertices_[i].y);
+                x1 = std::max(x1, vertices_[i].x);
+                y1 = std::max(y1, vertices_[i].y);
+            }
+            bounds = {x0, y0, x1 - x0, y1 - y0};
+        }
+        itemBounds_.push_back(bounds);
     }
+}
+
+void UiPass::Submit(int width, int height, const ScreenRect* limit) {
     if (vertices_.empty()) return;
 
     // Bound first: the index buffer binding belongs to whichever vertex array is bound.
@@ -204,12 +221,19 @@ void UiPass::Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& te
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
-        if (b.clip) {
+        if (b.clip || limit) {
+            float x0 = -1e30f, y0 = -1e30f, x1 = 1e30f, y1 = 1e30f;
+            for (const ScreenRect* r : {b.clip ? &b.clipRect : nullptr, limit}) {
+                if (!r) continue;
+                x0 = std::max(x0, std::floor(r->x));
+                y0 = std::max(y0, std::floor(r->y));
+                x1 = std::min(x1, std::floor(r->x) + std::ceil(r->width));
+                y1 = std::min(y1, std::floor(r->y) + std::ceil(r->height));
+            }
+            if (x1 <= x0 || y1 <= y0) continue;
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(b.clipRect.x)),
-                      static_cast<GLint>(std::floor(b.clipRect.y)),
-                      static_cast<GLsizei>(std::max(0.0f, std::ceil(b.clipRect.width))),
-                      static_cast<GLsizei>(std::max(0.0f, std::ceil(b.clipRect.height))));
+            glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
+                      static_cast<GLsizei>(y1 - y0));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

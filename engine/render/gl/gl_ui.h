@@ -22,9 +22,13 @@ public:
     // `whiteTexture` (1×1, owned by the caller) stands in for plain-colour quads.
     bool Init(bool es, std::shared_ptr<const FontSet> fonts, unsigned whiteTexture,
               std::string& error);
-    // Draws into the bound framebuffer of `width`×`height` pixels. Counts go to stats.
-    void Draw(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures, int width,
-              int height, RenderStats& stats);
+    // Lays out the list (counts go to stats), then Submit() draws it into the bound framebuffer
+    // of `width`×`height` pixels; with `limit`, nothing outside that rectangle is touched.
+    void Build(const std::vector<UiItem>& items, const IdTable<GlTexture>& textures,
+               RenderStats& stats);
+    void Submit(int width, int height, const ScreenRect* limit = nullptr);
+    // Per item of the last Build(), the screen rectangle its quads cover (empty: none).
+    const std::vector<ScreenRect>& itemBounds() const { return itemBounds_; }
 
 private:
     struct Vertex {
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<GlyphAtlas> atlas_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<ScreenRect> itemBounds_;
     TextLayout layout_;
 };
 
