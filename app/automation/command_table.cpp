@@ -3,7 +3,7 @@
 namespace parkade::automation {
 namespace {
 
-const CommandSpec kCommands[] = {
+const CommandInfo kCommands[] = {
     {"load", CmdLoad, {"scene"}},
     {"frames", CmdFrames, {"n"}},
     {"seconds", CmdSeconds, {"s"}},
@@ -29,8 +29,8 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& c : kCommands)
+const CommandInfo* FindCommand(std::string_view name) {
+    for (const CommandInfo& c : kCommands)
         if (c.name == name) return &c;
     return nullptr;
 }

@@ -13,13 +13,13 @@ class Session;
 
 using CommandHandler = void (*)(Session& session, const Json& cmd, Json& reply);
 
-struct CommandSpec {
+struct CommandInfo {
     std::string_view name;
     CommandHandler run;
     std::initializer_list<std::string_view> args;  // every key a line may carry besides "cmd"
 };
 
-const CommandSpec* FindCommand(std::string_view name);
+const CommandInfo* FindCommand(std::string_view name);
 
 // Scenes, the clock and waiting (clock_commands.cpp).
 void CmdLoad(Session&, const Json&, Json&);

@@ -16,19 +16,19 @@ namespace {
 Json Reply(automation::Session& session, const Json& cmd) {
     const Json& name = automation::Arg(cmd, "cmd");
     if (!name.is_string()) throw CommandError("\"cmd\" must be a string");
-    const automation::CommandSpec* spec = automation::FindCommand(name.get<std::string>());
-    if (!spec) throw CommandError("unknown command \"" + automation::Brief(name) + "\"");
+    const automation::CommandInfo* desc = automation::FindCommand(name.get<std::string>());
+    if (!desc) throw CommandError("unknown command \"" + automation::Brief(name) + "\"");
     for (const auto& [key, value] : cmd.items()) {
         if (key == "cmd") continue;
         bool known = false;
-        for (std::string_view a : spec->args) known = known || a == key;
+        for (std::string_view a : desc->args) known = known || a == key;
         if (!known)
             throw CommandError("unknown argument \"" + automation::Brief(key) + "\" of " +
-                               std::string(spec->name));
+                               std::string(desc->name));
     }
     Json reply = Json::object();
     reply["ok"] = true;
-    spec->run(session, cmd, reply);
+    desc->run(session, cmd, reply);
     return reply;
 }
 

@@ -53,8 +53,8 @@ struct OwnedShape {
     std::unique_ptr<btCollisionShape> shape;
     explicit operator bool() const { return shape != nullptr; }
 };
-// Null shape (with `error` set) when the spec cannot be built.
-OwnedShape MakeShape(const ShapeSpec& spec, Vec3 scale, const char*& error);
+// Null shape (with `error` set) when the desc cannot be built.
+OwnedShape MakeShape(const ShapeDesc& desc, Vec3 scale, const char*& error);
 
 struct BodyRec;
 

@@ -60,9 +60,9 @@ void BoxCollider::SetSize(Vec3 s) {
     ShapeChanged();
 }
 
-bool BoxCollider::Describe(ShapeSpec& spec) const {
-    spec.kind = ShapeSpec::Kind::Box;
-    spec.size = size_;
+bool BoxCollider::Describe(ShapeDesc& desc) const {
+    desc.kind = ShapeDesc::Kind::Box;
+    desc.size = size_;
     return true;
 }
 
@@ -76,9 +76,9 @@ void SphereCollider::SetRadius(float r) {
     ShapeChanged();
 }
 
-bool SphereCollider::Describe(ShapeSpec& spec) const {
-    spec.kind = ShapeSpec::Kind::Sphere;
-    spec.radius = radius_;
+bool SphereCollider::Describe(ShapeDesc& desc) const {
+    desc.kind = ShapeDesc::Kind::Sphere;
+    desc.radius = radius_;
     return true;
 }
 
@@ -100,11 +100,11 @@ void AxialCollider::SetDirection(int axis) {
     ShapeChanged();
 }
 
-bool AxialCollider::DescribeAxial(ShapeSpec::Kind kind, ShapeSpec& spec) const {
-    spec.kind = kind;
-    spec.radius = radius_;
-    spec.height = height_;
-    spec.axis = direction_;
+bool AxialCollider::DescribeAxial(ShapeDesc::Kind kind, ShapeDesc& desc) const {
+    desc.kind = kind;
+    desc.radius = radius_;
+    desc.height = height_;
+    desc.axis = direction_;
     return true;
 }
 
@@ -131,11 +131,11 @@ void MeshCollider::SetMeshData(const MeshData* data) {
     ShapeChanged();
 }
 
-bool MeshCollider::Describe(ShapeSpec& spec) const {
-    spec.kind = ShapeSpec::Kind::Mesh;
-    spec.mesh = data_;
-    if (!spec.mesh && !mesh_.empty() && Provider()) spec.mesh = Provider()(mesh_.name);
-    return spec.mesh != nullptr;
+bool MeshCollider::Describe(ShapeDesc& desc) const {
+    desc.kind = ShapeDesc::Kind::Mesh;
+    desc.mesh = data_;
+    if (!desc.mesh && !mesh_.empty() && Provider()) desc.mesh = Provider()(mesh_.name);
+    return desc.mesh != nullptr;
 }
 
 void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {

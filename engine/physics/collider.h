@@ -29,7 +29,7 @@ struct BodyRec;
 }  // namespace physics_detail
 
 // A collider's shape in its object's frame, before the object's scale.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind : uint8_t { Box, Sphere, Capsule, Cylinder, Mesh };
     Kind kind = Kind::Box;
     Vec3 size{1, 1, 1};   // box: full extents
@@ -54,8 +54,8 @@ public:
     // scenery and before the world has placed the collider (it does so before each step).
     RigidBody* attachedBody() const;
 
-    // Fills `spec`; false when no shape can be made (a mesh collider without its mesh).
-    virtual bool Describe(ShapeSpec& spec) const = 0;
+    // Fills `desc`; false when no shape can be made (a mesh collider without its mesh).
+    virtual bool Describe(ShapeDesc& desc) const = 0;
 
     void Enabled() override;
     void Disabled() override;

@@ -27,7 +27,7 @@ public:
     // collider has entered the world.
     void SetMeshData(const MeshData* data);
 
-    bool Describe(ShapeSpec& spec) const override;
+    bool Describe(ShapeDesc& desc) const override;
     static void Reflect(TypeBuilder<MeshCollider>& t);
 
 private:

@@ -9,7 +9,7 @@ public:
     static constexpr std::string_view kTypeName = "BoxCollider";
     Vec3 size() const { return size_; }
     void SetSize(Vec3 s);
-    bool Describe(ShapeSpec& spec) const override;
+    bool Describe(ShapeDesc& desc) const override;
     static void Reflect(TypeBuilder<BoxCollider>& t);
 
 private:
@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kTypeName = "SphereCollider";
     float radius() const { return radius_; }
     void SetRadius(float r);
-    bool Describe(ShapeSpec& spec) const override;
+    bool Describe(ShapeDesc& desc) const override;
     static void Reflect(TypeBuilder<SphereCollider>& t);
 
 private:
@@ -40,7 +40,7 @@ public:
     void SetDirection(int axis);
 
 protected:
-    bool DescribeAxial(ShapeSpec::Kind kind, ShapeSpec& spec) const;
+    bool DescribeAxial(ShapeDesc::Kind kind, ShapeDesc& desc) const;
     template <class T>
     static void ReflectAxial(TypeBuilder<T>& t) {
         ReflectCollider(t);
@@ -58,8 +58,8 @@ private:
 class CapsuleCollider final : public AxialCollider {
 public:
     static constexpr std::string_view kTypeName = "CapsuleCollider";
-    bool Describe(ShapeSpec& spec) const override {
-        return DescribeAxial(ShapeSpec::Kind::Capsule, spec);
+    bool Describe(ShapeDesc& desc) const override {
+        return DescribeAxial(ShapeDesc::Kind::Capsule, desc);
     }
     static void Reflect(TypeBuilder<CapsuleCollider>& t) { ReflectAxial(t); }
 };
@@ -67,8 +67,8 @@ public:
 class CylinderCollider final : public AxialCollider {
 public:
     static constexpr std::string_view kTypeName = "CylinderCollider";
-    bool Describe(ShapeSpec& spec) const override {
-        return DescribeAxial(ShapeSpec::Kind::Cylinder, spec);
+    bool Describe(ShapeDesc& desc) const override {
+        return DescribeAxial(ShapeDesc::Kind::Cylinder, desc);
     }
     static void Reflect(TypeBuilder<CylinderCollider>& t) { ReflectAxial(t); }
 };

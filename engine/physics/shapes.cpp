@@ -73,35 +73,35 @@ float CrossScale(int axis, Vec3 s) {
 
 }  // namespace
 
-OwnedShape MakeShape(const ShapeSpec& spec, Vec3 scale, const char*& error) {
+OwnedShape MakeShape(const ShapeDesc& desc, Vec3 scale, const char*& error) {
     OwnedShape out;
-    switch (spec.kind) {
-        case ShapeSpec::Kind::Box: {
-            Vec3 h = Scale(spec.size, scale) * 0.5f;
+    switch (desc.kind) {
+        case ShapeDesc::Kind::Box: {
+            Vec3 h = Scale(desc.size, scale) * 0.5f;
             out.shape = std::make_unique<btBoxShape>(btVector3(
                 Positive(std::fabs(h.x)), Positive(std::fabs(h.y)), Positive(std::fabs(h.z))));
             break;
         }
-        case ShapeSpec::Kind::Sphere: {
+        case ShapeDesc::Kind::Sphere: {
             float s = std::max({scale.x, scale.y, scale.z});
-            out.shape = std::make_unique<btSphereShape>(Positive(spec.radius * s));
+            out.shape = std::make_unique<btSphereShape>(Positive(desc.radius * s));
             break;
         }
-        case ShapeSpec::Kind::Capsule: {
-            int axis = std::clamp(spec.axis, 0, 2);
-            float r = Positive(spec.radius * CrossScale(axis, scale));
-            float h = spec.height * scale[axis];
+        case ShapeDesc::Kind::Capsule: {
+            int axis = std::clamp(desc.axis, 0, 2);
+            float r = Positive(desc.radius * CrossScale(axis, scale));
+            float h = desc.height * scale[axis];
             out.shape = Capsule(axis, r, std::max(h - 2 * r, 0.0f));
             break;
         }
-        case ShapeSpec::Kind::Cylinder: {
-            int axis = std::clamp(spec.axis, 0, 2);
-            float r = Positive(spec.radius * CrossScale(axis, scale));
-            out.shape = Cylinder(axis, r, Positive(spec.height * scale[axis] * 0.5f));
+        case ShapeDesc::Kind::Cylinder: {
+            int axis = std::clamp(desc.axis, 0, 2);
+            float r = Positive(desc.radius * CrossScale(axis, scale));
+            out.shape = Cylinder(axis, r, Positive(desc.height * scale[axis] * 0.5f));
             break;
         }
-        case ShapeSpec::Kind::Mesh: {
-            const MeshData* m = spec.mesh;
+        case ShapeDesc::Kind::Mesh: {
+            const MeshData* m = desc.mesh;
             if (!m || m->indices.size() < 3) {
                 error = "has no triangles";
                 return out;

@@ -90,13 +90,13 @@ void WorldImpl::Unplace(WorldImpl& w, Collider& c) {
 }
 
 void WorldImpl::Place(WorldImpl& w, Collider& c) {
-    ShapeSpec spec;
-    if (!c.Describe(spec)) {
+    ShapeDesc desc;
+    if (!c.Describe(desc)) {
         LogCollider(c, "has no shape and stays out of the physics world");
         return;
     }
     BodyRec* body = FindBody(w, c);
-    if (spec.kind == ShapeSpec::Kind::Mesh && (c.isTrigger() || body)) {
+    if (desc.kind == ShapeDesc::Kind::Mesh && (c.isTrigger() || body)) {
         LogCollider(c, "is left out: mesh colliders can only be static scenery");
         return;
     }
@@ -107,7 +107,7 @@ void WorldImpl::Place(WorldImpl& w, Collider& c) {
         return;
     }
     const char* error = "";
-    OwnedShape shape = MakeShape(spec, LossyScale(c.object()), error);
+    OwnedShape shape = MakeShape(desc, LossyScale(c.object()), error);
     if (!shape) {
         LogCollider(c, std::string("is left out: its mesh ") + error);
         return;
@@ -152,10 +152,10 @@ void WorldImpl::Rebuild(WorldImpl& w, BodyRec& b) {
     btTransform frame = ToBt(pose) * btTransform(btQuaternion::getIdentity(), ToBt(com));
     btTransform toBody = frame.inverse();
     for (Collider* c : b.colliders) {
-        ShapeSpec spec;
-        if (!c->Describe(spec)) continue;
+        ShapeDesc desc;
+        if (!c->Describe(desc)) continue;
         const char* error = "";
-        OwnedShape shape = MakeShape(spec, LossyScale(c->object()), error);
+        OwnedShape shape = MakeShape(desc, LossyScale(c->object()), error);
         if (!shape) continue;
         BodyChild child;
         child.collider = c;

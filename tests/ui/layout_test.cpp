@@ -19,19 +19,19 @@ class LayoutTest : public UiFixture {};
 TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
     struct Case {
         const char* name;
-        RectSpec spec;
+        RectLayout desc;
         int w, h;
         float match;
         ScreenRect want;
     };
-    const RectSpec centred{.size = {200, 100}};
-    const RectSpec corner{.anchorMin = {0, 0},
+    const RectLayout centred{.size = {200, 100}};
+    const RectLayout corner{.anchorMin = {0, 0},
                           .anchorMax = {0, 0},
                           .size = {300, 150},
                           .position = {20, 30},
                           .pivot = {0, 0}};
-    const RectSpec stretched{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-100, -50}};
-    const RectSpec topRight{.anchorMin = {1, 1},
+    const RectLayout stretched{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-100, -50}};
+    const RectLayout topRight{.anchorMin = {1, 1},
                             .anchorMax = {1, 1},
                             .size = {100, 50},
                             .position = {-10, -10},
@@ -69,7 +69,7 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         Load([&](Scene& s) {
             SceneObject& canvas = MakeCanvas(s);
             canvas.GetComponent<Canvas>()->matchWidthOrHeight = c.match;
-            AddRect(canvas.AddChild("E"), c.spec);
+            AddRect(canvas.AddChild("E"), c.desc);
         });
         ui->Layout();
         const RectTransform& r = *Find("Canvas/E").GetComponent<RectTransform>();

@@ -19,14 +19,14 @@
 
 namespace parkade::uitest {
 
-struct RectSpec {
+struct RectLayout {
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 size{100, 100};
     Vec2 position{0, 0};  // anchored position
     Vec2 pivot{0.5f, 0.5f};
 };
 
-inline RectTransform& AddRect(SceneObject& o, const RectSpec& s) {
+inline RectTransform& AddRect(SceneObject& o, const RectLayout& s) {
     auto& r = o.AddComponent<RectTransform>();
     r.SetAnchorMin(s.anchorMin);
     r.SetAnchorMax(s.anchorMax);
