@@ -8,6 +8,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/quality.h"
+#include "tests/gl_support/test_window.h"
 #include "test_scene.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -27,22 +28,13 @@ struct Rgb {
 class GlWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        WindowConfig config;
-        config.state.width = 960;
-        config.state.height = 540;
-        config.highDpi = false;
-        config.vsync = false;
-        config.resizable = false;
         // The ES registration of this test checks the phone's shader path on the desktop.
-        config.preferGlEs = std::getenv("PARKADE_TEST_GLES") != nullptr;
-        std::string error;
-        window = SdlWindow::Create(config, error);
-        ASSERT_TRUE(window) << error;
-        ASSERT_EQ(window->GlEs(), config.preferGlEs);
-        auto fonts = FontSet::LoadDefault(error);
-        ASSERT_TRUE(fonts) << error;
-        renderer = CreateGlRenderer(std::move(fonts), error);
-        ASSERT_TRUE(renderer) << error;
+        const bool es = std::getenv("PARKADE_TEST_GLES") != nullptr;
+        TestWindow opened;
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, 960, 540, es));
+        window = std::move(opened.window);
+        renderer = std::move(opened.renderer);
+        ASSERT_EQ(window->GlEs(), es);
         std::printf("%s\nrenderer: %s\n", window->Describe().c_str(),
                     renderer->Description().c_str());
         scene = Register(*renderer);

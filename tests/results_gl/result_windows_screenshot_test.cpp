@@ -16,6 +16,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -27,19 +28,11 @@ struct Rgb {
 
 struct ResultWindowsScreenshotTest : GamePlayTest {
     void SetUp() override {
-        WindowConfig config;
-        config.state.width = 1280;
-        config.state.height = 720;
-        config.highDpi = false;
-        config.vsync = false;
-        config.resizable = false;
-        std::string error;
-        window = SdlWindow::Create(config, error);
-        ASSERT_TRUE(window) << error;
-        std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
-        ASSERT_TRUE(fonts) << error;
-        renderer = CreateGlRenderer(fonts, error);
-        ASSERT_TRUE(renderer) << error;
+        TestWindow opened;
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, 1280, 720));
+        window = std::move(opened.window);
+        renderer = std::move(opened.renderer);
+        std::shared_ptr<const FontSet> fonts = opened.fonts;
 
         ASSERT_TRUE(rt().System<UiSystem>());
         RenderSystem& render = StartDrawing(*host, *renderer, fonts);

@@ -9,6 +9,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "tests/gl_support/test_window.h"
 #include "tests/ui/settings_window.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -44,19 +45,11 @@ ImageData PanelSprite() {
 class SettingsScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowConfig config;
-        config.state.width = 1280;
-        config.state.height = 720;
-        config.highDpi = false;
-        config.vsync = false;
-        config.resizable = false;
-        std::string error;
-        window = SdlWindow::Create(config, error);
-        ASSERT_TRUE(window) << error;
-        std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
-        ASSERT_TRUE(fonts) << error;
-        renderer = CreateGlRenderer(fonts, error);
-        ASSERT_TRUE(renderer) << error;
+        TestWindow opened;
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, 1280, 720));
+        window = std::move(opened.window);
+        renderer = std::move(opened.renderer);
+        std::shared_ptr<const FontSet> fonts = opened.fonts;
         TextureId panel = renderer->RegisterTexture(PanelSprite());
         ASSERT_TRUE(panel);
 
