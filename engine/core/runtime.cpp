@@ -56,7 +56,7 @@ void Runtime::RunFrame(double realSeconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
     ++time_.frameCount;
-    for (auto& s : systems_) s.system->AfterInput();
+    systems_.ForEach([](RuntimeSystem& s) { s.AfterInput(); });
     // 2. First-frame calls for components enabled since the last frame.
     RunFirstFrames();
     // 3. Fixed steps, each followed by the physics step and its contact callbacks.
@@ -67,13 +67,13 @@ void Runtime::RunFrame(double realSeconds) {
     RunScheduledCalls();
     RunSequences();
     // 7. Tweens.
-    for (auto& s : systems_) s.system->Tweens();
+    systems_.ForEach([](RuntimeSystem& s) { s.Tweens(); });
     // 8. After-frame hooks.
     RunHookList(kListAfterFrame, &Component::AfterFrame);
     if (active_) active_->ForEachSystem([](SceneSystem& s) { s.AfterFrame(); });
     persistent_->ForEachSystem([](SceneSystem& s) { s.AfterFrame(); });
     // 9. Drawing.
-    for (auto& s : systems_) s.system->Render();
+    systems_.ForEach([](RuntimeSystem& s) { s.Render(); });
     // 10. Deferred destroys, then a pending scene load. Destroys come last so that every step
     //     above saw a consistent world.
     EndOfFrame();
@@ -398,7 +398,7 @@ void Runtime::SwitchTo(std::unique_ptr<Scene> scene) {
         SceneObject& r = *active_->roots_[i];
         if (r.activeSelf_) Activate(r);
     }
-    for (auto& s : systems_) s.system->SceneChanged();
+    systems_.ForEach([](RuntimeSystem& s) { s.SceneChanged(); });
 }
 
 void Runtime::KeepAcrossLoads(SceneObject& o) {

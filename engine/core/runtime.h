@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/time.h"
+#include "engine/core/typed_registry.h"
 #include "engine/math/random.h"
 
 namespace parkade {
@@ -92,16 +93,20 @@ public:
     // Systems.
     template <class T>
     T* System() const {
-        for (const auto& s : systems_)
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
-        return nullptr;
+        return systems_.Find<T>();
     }
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
-        auto p = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *p;
-        systems_.push_back({std::type_index(typeid(T)), std::move(p)});
-        return ref;
+        return systems_.Add<T>(std::forward<Args>(args)...);
+    }
+
+    // Game-wide services (controller settings, the ad facade's registration, providers): owned
+    // here for the lifetime of this game and outliving its scenes, so components may still reach
+    // them while they are destroyed.
+    TypedRegistry<Service>& services() { return services_; }
+    template <class T>
+    T& GetService() {
+        return services_.Get<T>();
     }
 
     // The application went to the background (true) or came back (false): a minimised or
@@ -170,6 +175,7 @@ private:
     void ResumeSequence(size_t index);
     void PruneSequences();
 
+    TypedRegistry<Service> services_;
     Time time_;
     double fixedAccumulator_ = 0;
     uint64_t hierarchyVersion_ = 0;
@@ -202,11 +208,7 @@ private:
     std::unique_ptr<SceneBuilder> asyncBuilder_;
     std::shared_ptr<SceneLoadProgress> asyncProgress_;
 
-    struct SystemEntry {
-        std::type_index type;
-        std::unique_ptr<RuntimeSystem> system;
-    };
-    std::vector<SystemEntry> systems_;
+    TypedRegistry<RuntimeSystem> systems_;
     ActionList<bool> applicationPause_;
     bool quit_ = false;
     bool inFrame_ = false;

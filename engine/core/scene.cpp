@@ -11,7 +11,7 @@ Scene::Scene(Runtime& runtime, std::string name) : runtime_(runtime), name_(std:
 Scene::~Scene() {
     // Objects may reach systems (a collider leaving its world) while they go.
     roots_.clear();
-    systems_.clear();
+    systems_.Clear();
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/typed_registry.h"
 
 namespace parkade {
 
@@ -45,20 +46,13 @@ public:
 
     template <class T>
     T* System() const {
-        for (const auto& s : systems_)
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
-        return nullptr;
+        return systems_.Find<T>();
     }
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
-        auto p = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *p;
-        systems_.push_back({std::type_index(typeid(T)), std::move(p)});
-        return ref;
+        return systems_.Add<T>(std::forward<Args>(args)...);
     }
-    void ForEachSystem(const std::function<void(SceneSystem&)>& f) {
-        for (auto& s : systems_) f(*s.system);
-    }
+    void ForEachSystem(const std::function<void(SceneSystem&)>& f) { systems_.ForEach(f); }
 
 private:
     friend class Runtime;
@@ -71,14 +65,10 @@ private:
     std::unique_ptr<SceneObject> TakeRoot(SceneObject* o);
     void AdoptRoot(std::unique_ptr<SceneObject> o);
 
-    struct SystemEntry {
-        std::type_index type;
-        std::unique_ptr<SceneSystem> system;
-    };
     Runtime& runtime_;
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<SystemEntry> systems_;
+    TypedRegistry<SceneSystem> systems_;
     bool live_ = false;
 };
 
