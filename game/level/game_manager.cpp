@@ -40,6 +40,15 @@ int32_t CheckedNumber(Runtime& rt, std::string_view what, int32_t number, size_t
     return count == 0 ? number : 1;
 }
 
+// True when the banner was there to hide.
+bool HideBannerAndShowInterstitial() {
+    AdFacade* ads = RegisteredAds();
+    if (!ads) return false;
+    ads->hideAdmobSmartBanner();
+    ads->showAdmobInterstitial();
+    return true;
+}
+
 SceneObject* Element(const std::vector<Ref<SceneObject>>& list, int32_t number) {
     if (number < 1 || static_cast<size_t>(number) > list.size()) return nullptr;
     return list[static_cast<size_t>(number) - 1].get();
@@ -92,36 +101,40 @@ void GameManager::setGameLevelValues(SceneObject& mLevel) {
 
 // Each end condition is tested on its own: complete and time up in one frame open both windows.
 void GameManager::Frame() {
+    // A load asked for in an earlier frame that has not taken this scene away did not happen.
+    if (leaving_.pending && runtime().time().frameCount > leaving_.frame) UndoLeaving();
     if (UpdatePause) return;
     TimeCounter();
-    Runtime& rt = runtime();
-    if (LevelComplete) {
-        SetCameraEnabled(false);
-        CarSoundOff();
-        if (GameEconomy* economy = gameEconomy.get()) {
-            economy->TempEarning = WrapAdd32(economy->TempEarning, 100);
-            economy->UpdateUI();
-        }
-        ShowDialogueOf(LevelCompleteDialogue);
-        rt.analytics().CustomEvent("Level " + std::to_string(levelNo) + " Complete");
-        if (SceneObject* car = vehicle.get())
-            if (RigidBody* body = car->GetComponent<RigidBody>()) body->SetKinematic(true);
-        UpdatePause = true;
+    if (LevelComplete) EndLevel(Ending::Complete);
+    if (totalTime <= 0) EndLevel(Ending::TimeUp);
+    if (GameOver) EndLevel(Ending::Failed);
+}
+
+void GameManager::EndLevel(Ending ending) {
+    static constexpr std::string_view kEvents[] = {" Complete", " Time Up", " Failed"};
+    const bool complete = ending == Ending::Complete;
+    SetCameraEnabled(false);
+    CarSoundOff();
+    if (GameEconomy* economy = gameEconomy.get(); complete && economy) {
+        economy->TempEarning = WrapAdd32(economy->TempEarning, 100);
+        economy->UpdateUI();
     }
-    if (totalTime <= 0) {
-        SetCameraEnabled(false);
-        CarSoundOff();
-        ShowDialogueOf(LevelFailDialogue);
-        rt.analytics().CustomEvent("Level " + std::to_string(levelNo) + " Time Up");
-        UpdatePause = true;
-    }
-    if (GameOver) {
-        SetCameraEnabled(false);
-        CarSoundOff();
-        ShowDialogueOf(LevelFailDialogue);
-        rt.analytics().CustomEvent("Level " + std::to_string(levelNo) + " Failed");
-        UpdatePause = true;
-    }
+    ShowDialogueOf(complete ? LevelCompleteDialogue : LevelFailDialogue);
+    runtime().analytics().CustomEvent("Level " + std::to_string(levelNo) +
+                                      std::string(kEvents[static_cast<size_t>(ending)]));
+    if (SceneObject* car = vehicle.get(); complete && car)
+        if (RigidBody* body = car->GetComponent<RigidBody>()) body->SetKinematic(true);
+    // A pause window left up over a result window, with the clock stopped, would hold the
+    // result window's buttons off screen under its dim: the end of the level ends the pause.
+    LiftPause();
+    UpdatePause = true;
+}
+
+void GameManager::LiftPause() {
+    if (!gamePause) return;
+    gamePause = false;
+    runtime().SetTimeScale(1);
+    if (PauseDialogue) PauseDialogue->SetActive(false);
 }
 
 // Minutes and seconds of the whole seconds left, no leading zeros: 125.7 s shows "2:5".
@@ -145,7 +158,9 @@ void GameManager::hitDamage(int32_t value) {
     if (health <= 0) GameOver = true;
 }
 
+// After the level has ended neither pause nor resume applies: the result window is up.
 void GameManager::Pause() {
+    if (UpdatePause) return;
     SetCameraEnabled(false);
     CarSoundOff();
     runtime().SetTimeScale(0);
@@ -155,6 +170,7 @@ void GameManager::Pause() {
 }
 
 void GameManager::Resume() {
+    if (UpdatePause) return;
     SetCameraEnabled(true);
     CarSoundOn();
     runtime().SetTimeScale(1);
@@ -162,46 +178,88 @@ void GameManager::Resume() {
     if (PauseDialogue) PauseDialogue->SetActive(false);
 }
 
+// The scene loads below restore full speed when this scene goes (Destroyed), not before: a load
+// that does not happen leaves the level as it was, paused or not.
 void GameManager::Restart() {
-    runtime().SetTimeScale(1);
-    ShowLoading();
-    if (AdFacade* ads = RegisteredAds()) {
-        ads->hideAdmobSmartBanner();
-        ads->showAdmobInterstitial();
-    }
-    LoadOrStay(kGamePlayScene);
+    if (!BeginLeaving(kGamePlayScene, "Restart")) return;
+    leaving_.bannerHidden = HideBannerAndShowInterstitial();
+    Leave(kGamePlayScene);
 }
 
 // The next level is unlocked only when the level just played was the highest unlocked one and
 // is not the scene's last.
 void GameManager::Next() {
-    Runtime& rt = runtime();
-    rt.SetTimeScale(1);
-    ShowLoading();
-    PrefStore& prefs = rt.prefs();
+    if (!BeginLeaving(kSelectionScene, "Next")) return;
+    PrefStore& prefs = runtime().prefs();
     const int32_t played = prefs.GetInt(pref_keys::kLevel);
     const int32_t unlocked = prefs.GetInt(pref_keys::kUnlockedLevels);
     if (played < static_cast<int64_t>(Levels.size()) && played >= unlocked)
         prefs.SetInt(pref_keys::kUnlockedLevels, unlocked + 1);
-    if (AdFacade* ads = RegisteredAds()) {
-        ads->hideAdmobSmartBanner();
-        ads->showAdmobInterstitial();
-    }
+    leaving_.bannerHidden = HideBannerAndShowInterstitial();
     prefs.SetString(pref_keys::kState, "LevelSelection");
-    LoadOrStay(kSelectionScene);
+    Leave(kSelectionScene);
 }
 
 // The load takes effect after this frame, so the advert calls after it still run.
 void GameManager::Home() {
+    if (!BeginLeaving(kSelectionScene, "Home")) return;
+    runtime().prefs().SetString(pref_keys::kState, "MainMenu");
+    Ref<GameManager> self(this);
+    if (!Leave(kSelectionScene)) return;
+    const bool hidden = HideBannerAndShowInterstitial();
+    if (self) leaving_.bannerHidden = hidden;  // gone when the load took effect at once
+}
+
+void GameManager::Destroyed() {
+    if (leaving_.pending) runtime().SetTimeScale(1);
+}
+
+// A scene that is not in the game changes nothing: no loading screen, no stored state, no ads.
+bool GameManager::BeginLeaving(std::string_view scene, std::string_view operation) {
     Runtime& rt = runtime();
-    rt.SetTimeScale(1);
-    ShowLoading();
-    rt.prefs().SetString(pref_keys::kState, "MainMenu");
-    LoadOrStay(kSelectionScene);
-    if (AdFacade* ads = RegisteredAds()) {
-        ads->hideAdmobSmartBanner();
-        ads->showAdmobInterstitial();
+    if (!rt.scenes().Find(scene)) {
+        rt.log().Write(std::string(operation) + ": the scene \"" + std::string(scene) +
+                       "\" is not in this game; the level goes on");
+        return false;
     }
+    if (!leaving_.pending) {
+        // The first of several presses in one frame keeps what the level had.
+        PrefStore& prefs = rt.prefs();
+        leaving_.state = prefs.GetString(pref_keys::kState);
+        leaving_.unlockedLevels = prefs.GetInt(pref_keys::kUnlockedLevels);
+        leaving_.bannerHidden = false;
+    }
+    ShowLoading();
+    return true;
+}
+
+// False when the load failed at once; then everything is as it was. When it takes effect at the
+// end of the frame and fails there, the next frame undoes the rest.
+bool GameManager::Leave(std::string_view scene) {
+    Runtime& rt = runtime();
+    const uint64_t frame = rt.time().frameCount;
+    Ref<GameManager> self(this);
+    leaving_.pending = true;
+    if (!rt.LoadScene(scene)) {
+        UndoLeaving();
+        return false;
+    }
+    if (self) leaving_.frame = frame;
+    return true;
+}
+
+void GameManager::UndoLeaving() {
+    Runtime& rt = runtime();
+    rt.log().Write("The level goes on: the scene it asked for did not load");
+    PrefStore& prefs = rt.prefs();
+    // A key that was missing reads as "" and 0, which is what it is set back to.
+    if (prefs.GetString(pref_keys::kState) != leaving_.state)
+        prefs.SetString(pref_keys::kState, leaving_.state);
+    if (prefs.GetInt(pref_keys::kUnlockedLevels) != leaving_.unlockedLevels)
+        prefs.SetInt(pref_keys::kUnlockedLevels, leaving_.unlockedLevels);
+    if (Loading) Loading->SetActive(false);
+    if (AdFacade* ads = RegisteredAds(); ads && leaving_.bannerHidden) ads->showAdmobSmartBanner();
+    leaving_ = {};
 }
 
 void GameManager::AddCash(int32_t mCash) {
@@ -241,13 +299,6 @@ void GameManager::ShowDialogueOf(const Ref<SceneObject>& window) {
 
 void GameManager::ShowLoading() {
     if (Loading) Loading->SetActive(true);
-}
-
-// A scene that is not in the game yet leaves the player where they are, not behind the
-// loading screen.
-void GameManager::LoadOrStay(std::string_view scene) {
-    if (runtime().LoadScene(scene)) return;
-    if (Loading) Loading->SetActive(false);
 }
 
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {

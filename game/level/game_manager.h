@@ -4,6 +4,7 @@
 // flag, or an exhausted timer, into the end of the level at its next per-frame step. It also
 // carries the in-level buttons' operations (pause, resume, restart, next, home).
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     void Created() override;
     void FirstFrame() override;
     void Frame() override;
+    // A level left by a scene load starts the next scene at full speed.
+    void Destroyed() override;
 
     void TimeCounter();
     void setGameLevelValues(SceneObject& mLevel);
@@ -72,15 +75,34 @@ public:
 
     static void Reflect(TypeBuilder<GameManager>& t);
 
+    // True once the level has ended (complete, time up or failed).
+    bool hasEnded() const { return UpdatePause; }
+
 private:
+    enum class Ending : uint8_t { Complete, TimeUp, Failed };
+    // What a scene load from the level changes before it takes effect, so that a load that does
+    // not happen can be undone.
+    struct Leaving {
+        bool pending = false;
+        uint64_t frame = 0;  // the frame in which the load was asked for
+        std::string state;   // "State" before
+        int32_t unlockedLevels = 0;
+        bool bannerHidden = false;
+    };
+
+    void EndLevel(Ending ending);
+    void LiftPause();
+    bool BeginLeaving(std::string_view scene, std::string_view operation);
+    bool Leave(std::string_view scene);
+    void UndoLeaving();
     void CarSoundOff();
     void CarSoundOn();
     void SetCameraEnabled(bool on);
     void ShowDialogueOf(const Ref<SceneObject>& window);
     void ShowLoading();
-    void LoadOrStay(std::string_view scene);
 
     bool UpdatePause = false;  // the level has ended: the per-frame step does nothing more
+    Leaving leaving_;
 };
 
 }  // namespace parkade

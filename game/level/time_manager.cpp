@@ -17,6 +17,11 @@ void TimeManager::DoSlowMotion() {
                        "does not lift");
     rt.SetTimeScale(SlowDownFactor);
     rt.SetFixedDeltaTime(rt.time().timeScale * kNormalFixedStep);
+    changedStep_ = true;
+}
+
+void TimeManager::Destroyed() {
+    if (changedStep_) runtime().SetFixedDeltaTime(kNormalFixedStep);
 }
 
 void TimeManager::Frame() {

@@ -1,6 +1,7 @@
 #pragma once
 // Slow motion: DoSlowMotion drops the global time scale to SlowDownFactor and the fixed physics
-// step with it (nothing puts the step back: it stays fine for the rest of the scene); every frame
+// step with it (nothing puts the step back within the scene: it stays fine until the scene ends,
+// and the next scene starts on the normal step); every frame
 // the time scale then climbs back towards 1 in real time, taking SlowDownLength real seconds for
 // the whole way from 0 to 1.
 //
@@ -22,8 +23,13 @@ public:
 
     void DoSlowMotion();
     void Frame() override;
+    // The fine step belongs to this scene: a restart or the next level runs the normal step.
+    void Destroyed() override;
 
     static void Reflect(TypeBuilder<TimeManager>& t);
+
+private:
+    bool changedStep_ = false;
 };
 
 }  // namespace parkade

@@ -16,7 +16,10 @@ struct RecordingAds final : AdFacade {
 
 struct AdCallsTest : GamePlayTest {
     RecordingAds ads;
-    AdCallsTest() { RegisterAds(&ads); }
+    AdCallsTest() {
+        RegisterAds(&ads);
+        StandInScene("Selection", true);
+    }
     ~AdCallsTest() override { RegisterAds(nullptr); }
 };
 
@@ -31,14 +34,14 @@ TEST_F(AdCallsTest, EachOperationMakesItsAdvertCallsInOrder) {
     ads.calls.clear();
     manager->Resume();
     EXPECT_TRUE(ads.calls.empty());
-    manager->Home();
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
-    ads.calls.clear();
-    manager->Next();
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
-    ads.calls.clear();
-    manager->Restart();
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
+    // Each of these loads a scene at once (outside a frame), so the level is opened again.
+    using Leave = void (GameManager::*)();
+    for (Leave leave : {&GameManager::Home, &GameManager::Next, &GameManager::Restart}) {
+        Open(1, 1);
+        ads.calls.clear();
+        (manager->*leave)();
+        EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
+    }
 }
 
 TEST_F(AdCallsTest, WithoutARegisteredFacadeTheCallsAreSkipped) {

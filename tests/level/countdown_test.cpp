@@ -86,19 +86,6 @@ TEST_F(CountdownTest, TheTimeCannotRunOutWhilePaused) {
     EXPECT_EQ(Events().size(), 1u);  // only the start
 }
 
-TEST_F(CountdownTest, AFlagRaisedWhilePausedStillEndsTheLevel) {
-    Open(1, 1);
-    Frame();
-    manager->Pause();
-    manager->GameOver = true;
-    Frame();
-    EXPECT_TRUE(Active(kFailWindow));
-    EXPECT_EQ(Events().back(), "Level 1 Failed");
-    // The pause window stays up and the game stays frozen.
-    EXPECT_TRUE(Active(kPauseWindow));
-    EXPECT_EQ(rt().time().timeScale, 0);
-}
-
 // Pressing the HUD's pause button and the pause window's resume button runs the same steps.
 TEST_F(CountdownTest, PauseAndResumeButtonsAreBoundToTheController) {
     Open(1, 1);

@@ -14,6 +14,7 @@
 #include "app/game_host.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/scene_object.h"
+#include "engine/scene/scene_file_loader.h"
 #include "engine/ui/text.h"
 #include "game/level/game_manager.h"
 
@@ -31,6 +32,11 @@ struct GamePlayTest : ::testing::Test {
                   ("parkade_level_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
+        MakeHost();
+    }
+    // A fresh game on the same seed: a run from here repeats any earlier run exactly.
+    void MakeHost() {
+        host.reset();
         HostConfig config;
         config.dataDir = dataDir;
         config.inMemoryPrefs = true;
@@ -56,6 +62,18 @@ struct GamePlayTest : ::testing::Test {
         ASSERT_NE(m, nullptr);
         manager = m->GetComponent<GameManager>();
         ASSERT_NE(manager, nullptr);
+    }
+
+    // Registers a one-object scene under `name` in place of whatever the game has: "Selection"
+    // that loads (`loads`), or one whose file names an unknown component and fails to build at
+    // the end of the frame that asked for it.
+    void StandInScene(std::string name, bool loads) {
+        SceneFileOptions options;
+        const std::string text =
+            loads ? R"({"objects": [{"name": "Stand-In"}]})"
+                  : R"({"objects": [{"name": "Stand-In", "components": [{"type": "NoSuchPart"}]}]})";
+        options.read = [text](const std::string&) { return std::optional<std::string>(text); };
+        rt().scenes().Add(std::move(name), SceneFileSource({"stand_in.json"}, std::move(options)));
     }
 
     void Frame() { rt().RunFrame(kFrame); }

@@ -17,8 +17,6 @@ struct LeavingTest : GamePlayTest {
     }
 };
 
-constexpr const char* kNoSelection = "Scene \"Selection\" cannot be loaded: no scene of that name";
-
 // The next level is unlocked only when the level just played is the highest unlocked one and
 // not the scene's last.
 TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowTheLast) {
@@ -32,6 +30,7 @@ TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowT
         {20, 4, 4, 5, "the highest unlocked level 4 of 20"},
         {20, 20, 20, 20, "level 20 of 20"},
     };
+    StandInScene("Selection", true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         Open(c.played, 1);
@@ -44,31 +43,34 @@ TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowT
 }
 
 TEST_F(LeavingTest, NextWithNothingStoredUnlocksLevelOne) {
+    StandInScene("Selection", true);
     Open(std::nullopt, std::nullopt);
     manager->Next();
     EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
 }
 
-// Until the menu scene is in the game, Next and Home store the scene state, say that
-// "Selection" is missing and leave the player in the level, not behind the loading screen.
-TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateForTheMenus) {
+// Home from the pause window and Next from the result window reach the menus at full speed, with
+// the screen the menus are to open on stored.
+TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateForTheMenusAndLeaveAtFullSpeed) {
+    StandInScene("Selection", true);
     Open(1, 1);
     Frame();
     manager->Pause();
-    Get("Pause Window/Panel/Home").GetComponent<Button>()->Press();
+    EXPECT_EQ(BoundOperation("Pause Window/Panel/Home"), "Home");
+    manager->Home();  // outside a frame the load takes effect at once
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
     EXPECT_EQ(prefs().GetString("State"), "MainMenu");
     EXPECT_EQ(rt().time().timeScale, 1);
-    EXPECT_TRUE(Logged(kNoSelection)) << LogText();
-    EXPECT_FALSE(Active("Loading"));
-    Frame();
-    EXPECT_EQ(rt().activeSceneName(), "Game Play");
 
+    Open(1, 1);
+    Frame();
     manager->LevelComplete = true;
     Frame();
-    Get("Level Complete Window/Body/Buttons/Next").GetComponent<Button>()->Press();
+    EXPECT_EQ(BoundOperation("Level Complete Window/Body/Buttons/Next"), "Next");
+    manager->Next();
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
     EXPECT_EQ(prefs().GetString("State"), "LevelSelection");
     EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
-    EXPECT_FALSE(Active("Loading"));
 }
 
 TEST_F(LeavingTest, RestartLoadsTheLevelAfreshAtFullSpeed) {
