@@ -93,6 +93,19 @@ TEST_F(LeavingScenario, AFailedLoadLeavesTheLevelAsItWas) {
     }
 }
 
+// A level completed in the frame its time runs out opens both windows; the one that paid is on
+// top, so its Next takes the click.
+TEST_F(LeavingScenario, CompleteAndTimeUpTogetherLeaveNextWithinReach) {
+    Ok(R"({"cmd":"set","path":"Game Manager","component":"GameManager","field":"totalTime",
+           "value":0.001})");
+    Ok(R"({"cmd":"set","path":"Game Manager","component":"GameManager","field":"LevelComplete",
+           "value":true})");
+    Ok(R"({"cmd":"seconds","s":1})");
+    ASSERT_TRUE(ObjectActive("Level Failed Window"));
+    ASSERT_TRUE(ObjectActive("Level Complete Window"));
+    Ok(R"({"cmd":"click","path":"Level Complete Window/Body/Buttons/Next"})");
+}
+
 // Level 14's slow-motion zone makes the physics step fine for the rest of that scene; Restart
 // runs the next one on the normal step. A Restart that fails keeps the fine step with the level.
 TEST_F(LeavingScenario, AFreshLevelRunsTheNormalPhysicsStepAfterASlowMotion) {

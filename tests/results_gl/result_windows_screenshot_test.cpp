@@ -118,5 +118,19 @@ TEST_F(ResultWindowsScreenshotTest, FailedWindowSaysTheTimeRanOut) {
     EXPECT_FALSE(Active(std::string(kFailed) + "/Reason/Crashed"));
 }
 
+// Complete and time up in one frame open both windows: the paid one is on top, with its Next.
+TEST_F(ResultWindowsScreenshotTest, CompleteAndTimeUpTogetherShowTheCompleteWindowOnTop) {
+    manager->totalTime = static_cast<float>(kFrame) / 2;
+    manager->LevelComplete = true;
+    Run(2);
+    ASSERT_TRUE(Active(kFailed));
+    ImageData shot = Shoot("complete_over_failed.png");
+    auto light = [](Rgb c) { return c.r > 180 && c.g > 180 && c.b > 180; };
+    auto orange = [](Rgb c) { return c.r > 200 && c.g > 110 && c.g < 190 && c.b < 110; };
+    EXPECT_GT(Count(shot, std::string(kComplete) + "/Banner/Title", light), 1000);
+    EXPECT_LT(Count(shot, std::string(kFailed) + "/Reason/Time Up/Label", orange), 30);
+    EXPECT_GT(Count(shot, std::string(kComplete) + "/Buttons/Next", light), 100);
+}
+
 }  // namespace
 }  // namespace parkade
