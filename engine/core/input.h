@@ -42,6 +42,10 @@ struct GamepadState {
     bool connected = false;
     float steer = 0, gas = 0, brake = 0;
     bool confirmWentDown = false, backWentDown = false, handbrake = false;
+    bool startWentDown = false;
+    // The d-pad: up and down held (left and right steer), and each direction's press edge.
+    bool upHeld = false, downHeld = false;
+    bool upWentDown = false, downWentDown = false, leftWentDown = false, rightWentDown = false;
 };
 
 class Input {

@@ -53,6 +53,13 @@ GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
     s.handbrake = now.x || now.rightShoulder;
     s.confirmWentDown = now.a && !before.a;
     s.backWentDown = now.b && !before.b;
+    s.startWentDown = now.start && !before.start;
+    s.upHeld = now.dpadUp;
+    s.downHeld = now.dpadDown;
+    s.upWentDown = now.dpadUp && !before.dpadUp;
+    s.downWentDown = now.dpadDown && !before.dpadDown;
+    s.leftWentDown = now.dpadLeft && !before.dpadLeft;
+    s.rightWentDown = now.dpadRight && !before.dpadRight;
     return s;
 }
 

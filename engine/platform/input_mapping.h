@@ -29,13 +29,13 @@ private:
 struct GamepadRaw {
     bool connected = false;
     float leftX = 0, leftTrigger = 0, rightTrigger = 0;
-    bool dpadLeft = false, dpadRight = false;
-    bool a = false, b = false, x = false, rightShoulder = false;
+    bool dpadLeft = false, dpadRight = false, dpadUp = false, dpadDown = false;
+    bool a = false, b = false, x = false, rightShoulder = false, start = false;
 };
 
 // Left stick steers (with a dead zone, rescaled so the edge of the zone is 0), the d-pad steers
-// fully, right trigger is gas, left trigger brake, X or the right shoulder the handbrake; A and
-// B "went down" when they are down now and were not before.
+// fully, right trigger is gas, left trigger brake, X or the right shoulder the handbrake; A, B,
+// Start and the d-pad's directions "went down" when they are down now and were not before.
 GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before);
 
 // Desktop stand-in for an accelerometer: holding Q tilts the "device" left, E right, easing

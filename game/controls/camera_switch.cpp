@@ -17,8 +17,12 @@ void CameraSwitch::FirstFrame() {
     Show();
 }
 
+// The key is for driving: while the pause window or a result window is up it does nothing, as
+// the HUD's button under them cannot be reached either.
 void CameraSwitch::Frame() {
-    if (runtime().input().GetKeyDown(Key::C)) ChangeCamera();
+    if (!runtime().input().GetKeyDown(Key::C)) return;
+    if (const GameManager* gm = gameManager.get(); gm && (gm->gamePause || gm->hasEnded())) return;
+    ChangeCamera();
 }
 
 void CameraSwitch::ChangeCamera() {

@@ -1,5 +1,5 @@
 #pragma once
-// The driver's choice of view: the C key or the HUD's camera button steps through `Cameras`
+// The driver's choice of view: the C key (while driving) or the HUD's camera button steps through `Cameras`
 // (the package's chase camera, then the top-down parking view), drawing with one at a time.
 // Only the Camera components are switched, so every view keeps following the car unseen and
 // the objects (one carries the scene's audio listener) stay on. The bus keeps its own camera

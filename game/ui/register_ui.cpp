@@ -4,6 +4,7 @@
 #include "game/ui/dialogue.h"
 #include "game/ui/point_bar.h"
 #include "game/ui/show_dialogue_transition.h"
+#include "game/ui/window_keys.h"
 
 namespace parkade {
 
@@ -13,6 +14,7 @@ void RegisterGameUiComponents() {
     r.Add<Bar>();
     r.Add<ShowDialogueTransition>();
     r.Add<PointBar>();
+    r.Add<WindowKeys>();
 }
 
 }  // namespace parkade

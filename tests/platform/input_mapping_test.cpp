@@ -64,6 +64,20 @@ TEST(ShapeGamepad, DeadZonesTriggersAndButtonEdges) {
     EXPECT_FLOAT_EQ(ShapeGamepad(now, now).steer, 1) << "the d-pad steers fully";
 
     EXPECT_FALSE(ShapeGamepad(GamepadRaw{}, now).connected);
+
+    // Start and the d-pad: edges on the press, the vertical directions also while held.
+    before = now;
+    now.start = true;
+    now.dpadUp = true;
+    s = ShapeGamepad(now, before);
+    EXPECT_TRUE(s.startWentDown);
+    EXPECT_TRUE(s.upWentDown);
+    EXPECT_TRUE(s.upHeld);
+    EXPECT_FALSE(s.rightWentDown) << "held since before";
+    s = ShapeGamepad(now, now);
+    EXPECT_FALSE(s.startWentDown);
+    EXPECT_FALSE(s.upWentDown);
+    EXPECT_TRUE(s.upHeld);
 }
 
 TEST(TiltEmulator, EasesToTheLimitAndBackToLevel) {

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "tests/gl_support/test_window.h"
@@ -130,6 +131,32 @@ TEST_F(ResultWindowsScreenshotTest, CompleteAndTimeUpTogetherShowTheCompleteWind
     EXPECT_GT(Count(shot, std::string(kComplete) + "/Banner/Title", light), 1000);
     EXPECT_LT(Count(shot, std::string(kFailed) + "/Reason/Time Up/Label", orange), 30);
     EXPECT_GT(Count(shot, std::string(kComplete) + "/Buttons/Next", light), 100);
+}
+
+// The bus's driver view looks out over the road from in front of the windscreen: the view is the
+// road and the sky, not the inside of the bus's body. Every vehicle's camera button sits at the
+// same place on the screen.
+TEST_F(ResultWindowsScreenshotTest, TheBusDriverViewShowsTheRoadAndItsCameraButtonIsWhereEveryOnesIs) {
+    const ScreenRect shared = RectOf("Driving Controls/Control Overlay/Camera Button");
+    Open(1, 5);
+    Run(0.5);
+    const std::string busButton = "Vehicles/Bus/Bus Controls/Camera Button";
+    const ScreenRect own = RectOf(busButton);
+    EXPECT_EQ(own.x, shared.x);
+    EXPECT_EQ(own.y, shared.y);
+    EXPECT_EQ(own.width, shared.width);
+    Get(busButton).GetComponent<Button>()->Press();
+    Run(0.5);
+    ASSERT_TRUE(Active("Vehicles/Bus/Cameras/Driver View"));
+    ImageData shot = Shoot("bus_driver_view.png");
+    // Across the middle of the screen, clear of the HUD: road, grass and houses in daylight, not
+    // the dark inside of the body.
+    for (float x : {0.3f, 0.5f, 0.7f})
+        for (float y : {0.45f, 0.55f}) {
+            const Rgb c = At(shot, shot.width * x, shot.height * y);
+            EXPECT_GT(c.r + c.g + c.b, 3 * 90) << x << "," << y << ": " << c.r << "," << c.g << ","
+                                               << c.b;
+        }
 }
 
 }  // namespace
