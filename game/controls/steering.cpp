@@ -14,6 +14,11 @@ void Steering::Created() {
 
 void Steering::Frame() {
     if (!steeringWheelRect && steeringWheelTexture) SteeringWheelInit();
+    // A resized window (or F11) lays the wheel out somewhere else: turn it about where it is now.
+    if (const RectTransform* rect = steeringWheelRect.get()) {
+        const ScreenRect now = rect->screenRect();
+        if (!(now == steeringWheelScreenRect)) TakeCenter();
+    }
     SteeringWheelControlling();
     input = GetSteeringWheelInput();
 }
@@ -26,10 +31,15 @@ void Steering::Disabled() {
 void Steering::SteeringWheelInit() {
     steeringWheelObject = Ref<SceneObject>(steeringWheelTexture->object());
     steeringWheelRect = steeringWheelTexture->GetComponent<RectTransform>();
-    // Taken once: a wheel moved later, or a resized screen, keeps this centre.
+    TakeCenter();
+    SteeringWheelEventsInit();
+}
+
+void Steering::TakeCenter() {
     const Vec3 p = steeringWheelObject->position();
     steeringWheelCenter = {p.x, p.y};
-    SteeringWheelEventsInit();
+    if (const RectTransform* rect = steeringWheelRect.get())
+        steeringWheelScreenRect = rect->screenRect();
 }
 
 void Steering::SteeringWheelEventsInit() {

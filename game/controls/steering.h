@@ -39,6 +39,7 @@ public:
 private:
     void SteeringWheelInit();
     void SteeringWheelEventsInit();
+    void TakeCenter();
     // Unsigned angle, 0..180 degrees, between screen up and the centre-to-point direction.
     float DirectionAngle(Vec2 position) const;
     void TurnImage();
@@ -53,6 +54,7 @@ private:
     float steeringWheelNewAngle = 0;
     bool steeringWheelPressed = false;
     Vec2 steeringWheelCenter;
+    ScreenRect steeringWheelScreenRect;  // where the centre was taken
     Vec2 steeringWheelTouchPos;
     Ref<EventTrigger> eventTrigger;
 };

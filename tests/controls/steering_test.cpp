@@ -41,6 +41,9 @@ protected:
     }
 
     void Frame() { rt.RunFrame(1.0 / 60); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
     static Vec2 OnCircle(float degrees, float radius = kRadius) {
         const float r = degrees * std::numbers::pi_v<float> / 180;
         return kCenter + Vec2{std::sin(r), std::cos(r)} * radius;
@@ -75,6 +78,27 @@ TEST_F(SteeringTest, AQuarterTurnClockwiseFromTheTopGivesAboutAThirdOfFullLock) 
     EXPECT_NEAR(wheel->steeringWheelAngle, 90, 1e-3);
     EXPECT_FLOAT_EQ(wheel->input, 0.33f);
     EXPECT_NEAR(ImageTurn(), 90, 1e-3);
+}
+
+// A window made smaller lays the wheel out at a new centre: a quarter turn about it is still a
+// quarter turn, on either half.
+TEST_F(SteeringTest, AfterAResizeAQuarterTurnAboutTheNewCentreIsStillAQuarterTurn) {
+    rt.input().SetScreenSize(1280, 720);
+    Frame();
+    const Vec2 centre{640, 360};
+    const float radius = 100;
+    auto at = [&](float degrees) {
+        const float r = degrees * std::numbers::pi_v<float> / 180;
+        return centre + Vec2{std::sin(r), std::cos(r)} * radius;
+    };
+    Press(at(0));
+    for (float d = 5; d <= 90; d += 5) Move(at(d));
+    EXPECT_NEAR(wheel->steeringWheelAngle, 90, 1e-3);
+    Release(at(90));
+    Frames(20);
+    Press(at(360));
+    for (float d = 355; d >= 270; d -= 5) Move(at(d));
+    EXPECT_NEAR(wheel->steeringWheelAngle, -90, 1e-3);
 }
 
 TEST_F(SteeringTest, AQuarterTurnAnticlockwiseOnTheLeftHalfSteersAsFarLeft) {
