@@ -8,6 +8,7 @@
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
 #include "game/level/ik_handling.h"
+#include "game/level/lesson_panel.h"
 #include "game/level/light_move.h"
 #include "game/level/move_with_player.h"
 #include "game/level/rotate_object.h"
@@ -32,6 +33,7 @@ void RegisterLevelComponents() {
     r.Add<RotateObject>();
     r.Add<IKHandling>();
     r.Add<BaseBehaviour>();
+    r.Add<LessonPanel>();
 }
 
 }  // namespace parkade

@@ -131,6 +131,8 @@ TEST_F(ResultWindowsScreenshotTest, CompleteAndTimeUpTogetherShowTheCompleteWind
     EXPECT_GT(Count(shot, std::string(kComplete) + "/Banner/Title", light), 1000);
     EXPECT_LT(Count(shot, std::string(kFailed) + "/Reason/Time Up/Label", orange), 30);
     EXPECT_GT(Count(shot, std::string(kComplete) + "/Buttons/Next", light), 100);
+    // Level 1's lesson is gone with the level's end: nothing of it shows under the windows.
+    EXPECT_FALSE(Active("Levels/Level 1/Lesson/Panel"));
 }
 
 // The bus's driver view looks out over the road from in front of the windscreen: the view is the
