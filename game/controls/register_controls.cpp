@@ -5,6 +5,7 @@
 #include "game/controls/camera_switch.h"
 #include "game/controls/gear_button.h"
 #include "game/controls/level_complete_camera.h"
+#include "game/controls/lift_keys.h"
 #include "game/controls/scene_control_mode.h"
 #include "game/controls/set_controls.h"
 #include "game/controls/steering.h"
@@ -24,6 +25,7 @@ void RegisterControlsComponents() {
     r.Add<CameraSwitch>();
     r.Add<SceneControlMode>();
     r.Add<LevelCompleteCamera>();
+    r.Add<LiftKeys>();
 }
 
 }  // namespace parkade

@@ -126,5 +126,48 @@ TEST_F(VehicleBehaviourTest, TheForkStopsJustPastItsLimits) {
     EXPECT_NEAR(fork.localPosition().y, low, 1e-4f);
 }
 
+// R and F (or the d-pad) work the fork like its buttons; a key let go does not let go of a held
+// on-screen button.
+TEST_F(VehicleBehaviourTest, TheForkHasKeysAndControllerButtonsBesideItsOwn) {
+    Open(1, 6);
+    Frame();
+    SceneObject& fork = *Get("Vehicles/Forklift").GetComponent<ForkLift>()->lifter;
+    rt().input().QueueKey(Key::R, true);
+    Run(1);
+    rt().input().QueueKey(Key::R, false);
+    Frame();  // the fork may take the frame's step before the key's release reaches it
+    const float raised = fork.localPosition().y;
+    EXPECT_GT(raised, -0.5f);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(fork.localPosition().y, raised);
+
+    rt().input().QueueKey(Key::F, true);
+    Run(0.5);
+    EXPECT_LT(fork.localPosition().y, raised);
+    rt().input().QueueKey(Key::F, false);
+
+    GamepadState pad;
+    pad.connected = pad.upHeld = true;
+    rt().input().SetGamepad(pad);
+    const float before = fork.localPosition().y;
+    Run(0.5);
+    EXPECT_GT(fork.localPosition().y, before);
+    rt().input().SetGamepad(GamepadState{.connected = true});
+    Frame();
+
+    // The on-screen raise button held while a key comes and goes: the fork goes on climbing.
+    PointerEventData press;
+    Get("Vehicles/Forklift/Fork Controls/Fork Up")
+        .GetComponent<EventTrigger>()
+        ->OnPointer(EventTriggerType::PointerDown, press);
+    rt().input().QueueKey(Key::F, true);
+    Frame();
+    rt().input().QueueKey(Key::F, false);
+    Frame();
+    const float held = fork.localPosition().y;
+    Run(0.3);
+    EXPECT_GT(fork.localPosition().y, held);
+}
+
 }  // namespace
 }  // namespace parkade
