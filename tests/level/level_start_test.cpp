@@ -1,6 +1,9 @@
 // Level start in the real scene: the stored level and vehicle are switched on and placed, the
 // others stay off; missing and out-of-range numbers play level or vehicle 1; test mode.
 #include "engine/core/built_scene.h"
+#include "engine/graphics/graphics_components.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "game/level/game_level.h"
 #include "packages/vehicle/car_camera.h"
 #include "packages/vehicle/car_controller.h"
@@ -104,6 +107,28 @@ TEST_F(LevelStartTest, TestModeForcesLevelOneWithVehicleOneAndStoresThem) {
     EXPECT_EQ(prefs().GetInt("Level"), 1);
     EXPECT_EQ(prefs().GetInt("Vehicle"), 1);
     EXPECT_EQ(Events().back(), "Level 1 start with car 1");
+}
+
+// Every level starts its vehicle on a road, facing along it: the ground under the start point,
+// under the back of the longest vehicle and some way ahead is road, not grass.
+TEST_F(LevelStartTest, EveryLevelStartsOnItsRoadFacingAlongIt) {
+    constexpr float kBehind = 3, kAhead = 8;  // a car is 4 to 5 m long
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Open(level, 1);
+        Frame();
+        const SceneObject& start = *manager->level->GetComponent<GameLevel>()->StartPoint;
+        const RigidBody* car = manager->vehicle->GetComponent<RigidBody>();
+        PhysicsWorld& world = PhysicsWorld::Of(*rt().activeScene());
+        for (float along : {-kBehind, 0.0f, kAhead}) {
+            const Vec3 at = start.position() + start.forward() * along + Vec3{0, 4, 0};
+            RaycastHit hit;
+            ASSERT_TRUE(world.Raycast(at, {0, -1, 0}, 20, hit, PhysicsLayer::kSolid, car)) << along;
+            const MeshRenderer* under = hit.object ? hit.object->GetComponent<MeshRenderer>() : nullptr;
+            EXPECT_TRUE(under && under->mesh.name.starts_with("road"))
+                << along << " m along the start: " << (hit.object ? hit.object->name() : "nothing");
+        }
+    }
 }
 
 }  // namespace
