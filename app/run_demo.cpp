@@ -98,7 +98,19 @@ void DemoDirector::SceneChanged() {
     GameManager& m = *start.manager;
     if (thenTheRest_) {
         thenTheRest_ = false;
-        for (int n = stored + 1; n <= static_cast<int>(m.Levels.size()); ++n) levels_.push_back(n);
+        for (int n = stored + 1; n <= static_cast<int>(m.Levels.size()); ++n) {
+            const SceneObject* level = m.Levels[static_cast<size_t>(n) - 1].get();
+            const GameLevel* record = level ? level->GetComponent<GameLevel>() : nullptr;
+            if (record && !record->Fits(vehicle_)) {
+                // Locked in level selection for this vehicle: not a level it claims.
+                ++leftOut_;
+                if (out_)
+                    *out_ << "level " << n << ": left out, vehicle " << vehicle_
+                          << " is too big for it" << std::endl;
+                continue;
+            }
+            levels_.push_back(n);
+        }
     }
     manager_ = Ref<GameManager>(&m);
     pilot_ = Ref<Autopilot>(start.pilot);
@@ -188,7 +200,10 @@ int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
     char summary[160];
     std::snprintf(summary, sizeof summary, "demo: %d of %d levels won, %.1f s simulated in %.2f s",
                   won, played, simulated, wall);
-    out << summary << std::endl;
+    out << summary;
+    if (director.leftOut() > 0)
+        out << " (" << director.leftOut() << " too big for vehicle " << choice.vehicle << ")";
+    out << std::endl;
     return played > 0 && won == played && director.finished() ? 0 : 1;
 }
 

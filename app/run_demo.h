@@ -30,7 +30,7 @@ struct DemoLevelResult {
 class DemoDirector final : public RuntimeSystem {
 public:
     // With `thenTheRest`, every level of the scene after the first joins the list once the
-    // scene has loaded. Each result line is written to `out` (may be null) as it comes.
+    // scene has loaded, except those whose record says the vehicle is too big for them. Each result line is written to `out` (may be null) as it comes.
     DemoDirector(Runtime& rt, std::vector<int> levels, bool thenTheRest, int vehicle, double pause,
                  std::ostream* out);
 
@@ -41,6 +41,8 @@ public:
 
     bool finished() const { return finished_; }
     const std::vector<DemoLevelResult>& results() const { return results_; }
+    // Levels of the scene left out of an all-levels run as too big for the vehicle.
+    int leftOut() const { return leftOut_; }
 
 private:
     void LoadNext();
@@ -60,6 +62,7 @@ private:
     double endedAt_ = -1;  // unscaled time the level ended, while waiting to load the next
     bool endSeen_ = false;
     bool finished_ = false;
+    int leftOut_ = 0;
     std::vector<DemoLevelResult> results_;
 };
 

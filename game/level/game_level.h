@@ -4,6 +4,7 @@
 // level starts; it has no behaviour of its own.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 
@@ -18,6 +19,11 @@ public:
     int32_t levelClearEarning = 0;    // carried with the level; nothing reads it
     int32_t levelClearPassenger = 0;  // carried with the level; nothing reads it
     int32_t playerHealth = 0;         // damage points the vehicle can take
+    // Vehicle numbers too big to get through this level's course (the bus's length on tight
+    // turns); level selection locks the level for them and the demo leaves them out.
+    std::vector<int32_t> tooBigFor;
+
+    bool Fits(int32_t vehicleNo) const;
 
     static void Reflect(TypeBuilder<GameLevel>& t);
 };

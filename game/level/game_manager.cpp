@@ -97,6 +97,9 @@ void GameManager::setGameLevelValues(SceneObject& mLevel) {
     health = record->playerHealth;
     SetNumber(currentHealthText, health);
     SetNumber(totalHealthText, health);
+    if (!record->Fits(vehicleNo))
+        runtime().log().Write("Vehicle " + std::to_string(vehicleNo) + " is too big for level " +
+                              std::to_string(levelNo) + "; it is played all the same");
 }
 
 // Each end condition is tested on its own: complete and time up in one frame open both windows.

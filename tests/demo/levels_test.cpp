@@ -2,10 +2,12 @@
 // run as `parkade --demo --headless --all-levels`: each level must be won within its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
@@ -80,6 +82,31 @@ TEST_F(DemoLevels, TheAutopilotWinsEveryLevelWithVehicleOne) {
     EXPECT_EQ(host->runtime().prefs().GetInt("Level", 0), 2);
     EXPECT_EQ(host->runtime().prefs().GetInt("Cash", 0), 5) << "completed levels paid nothing in";
     EXPECT_EQ(host->runtime().prefs().All().size(), 2u);
+}
+
+// `--all-levels --vehicle M` wins every level M claims; the bus claims none of the levels whose
+// tight turns it cannot take, which level selection locks for it.
+TEST_F(DemoLevels, EveryOtherVehicleWinsEveryLevelItFits) {
+    const struct {
+        int vehicle;
+        std::vector<int> leftOut;
+    } cases[] = {{2, {}}, {3, {}}, {4, {}}, {5, {11, 12, 13, 18, 20}}, {6, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("vehicle " + std::to_string(c.vehicle));
+        Open();
+        Options o;
+        o.headless = true;
+        o.demo = true;
+        o.allLevels = true;
+        o.vehicle = c.vehicle;
+        std::ostringstream out;
+        EXPECT_EQ(RunDemo(*host, o, out), 0) << out.str();
+        const DemoDirector& director = *host->runtime().System<DemoDirector>();
+        EXPECT_EQ(director.results().size(), 20 - c.leftOut.size());
+        EXPECT_EQ(director.leftOut(), static_cast<int>(c.leftOut.size()));
+        for (const DemoLevelResult& r : director.results())
+            EXPECT_EQ(std::count(c.leftOut.begin(), c.leftOut.end(), r.level), 0) << r.line;
+    }
 }
 
 }  // namespace
