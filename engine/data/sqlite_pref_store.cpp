@@ -1,7 +1,9 @@
 #include "engine/data/sqlite_pref_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -159,6 +161,10 @@ private:
         // SQLite itself takes a file shorter than one page for an empty database and would
         // write over it; whatever that file held, it is not ours to overwrite.
         if (HoldsSomethingElse(dbFile)) throw OpenFailure{OpenStatus::Corrupt, "not a database"};
+        // Private like every file of the data folder: SQLite would create it 0644, and gives its
+        // write-ahead log and index files the mode of the database file.
+        if (int fd = ::open(dbFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0)
+            ::close(fd);
         OpenDb(dbFile.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // A write-protected file is opened read-only without an error.
         if (sqlite3_db_readonly(db_.get(), "main") == 1) {

@@ -110,6 +110,19 @@ TEST_F(SqlitePrefStoreTest, UsesWriteAheadLogging) {
     sqlite3_close(db);
 }
 
+// The database and the files SQLite keeps beside it are the player's alone, as the rest of the
+// data folder is.
+TEST_F(SqlitePrefStoreTest, TheDatabaseAndItsLogFilesAreCreatedPrivate) {
+    auto store = Open();
+    store->SetInt("Level", 1);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        const std::string file = dbFile_.string() + suffix;
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
+
 // Ways a database file can be damaged; each is set up after one good run wrote "Level" = 3.
 struct Damage {
     const char* name;
