@@ -66,7 +66,10 @@ void CmdUntil(Session& s, const Json& cmd, Json& reply) {
             return o && o->activeInHierarchy() == want;
         };
     } else {
-        const TypeInfo& type = RequireComponentType(StringArg(cmd, "component"));
+        // Without "component", the path names one ("Path:Type").
+        const TypeInfo& type =
+            Has(cmd, "component") ? RequireComponentType(StringArg(cmd, "component"))
+                                  : FindComponentForCommand(rt, path, "")->type();
         const FieldAccess field = FieldAccess::Find(type, StringArg(cmd, "field"));
         const Json& expected = Arg(cmd, "equals");
         holds = [&, field] {

@@ -13,10 +13,12 @@ struct Target {
     Component* component;
 };
 
+// "component" may be left out when the path names one ("Path:Type").
 Target TargetOf(Session& s, const Json& cmd) {
-    SceneObject& o = RequireObject(s.rt(), StringArg(cmd, "path"));
-    const TypeInfo& type = RequireComponentType(StringArg(cmd, "component"));
-    return {&type, &RequireComponent(o, type)};
+    const std::string component = Has(cmd, "component") ? StringArg(cmd, "component") : "";
+    Component* c = FindComponentForCommand(s.rt(), StringArg(cmd, "path"), component);
+    const TypeInfo* type = component.empty() ? &c->type() : &RequireComponentType(component);
+    return {type, c};
 }
 
 }  // namespace

@@ -24,17 +24,51 @@ Component* NthComponent(const SceneObject& o, const TypeInfo& type, size_t n) {
 
 }  // namespace
 
-SceneObject* FindObject(Runtime& rt, std::string_view path) {
+namespace {
+
+SceneObject* FindObjectByName(Runtime& rt, std::string_view path) {
     if (path.empty()) return nullptr;
     SceneObject* o = rt.activeScene() ? rt.activeScene()->FindPath(path) : nullptr;
     if (!o) o = rt.persistentScene().FindPath(path);
     return o && !o->isDestroyed() ? o : nullptr;
 }
 
+// True when `path` ends in ":Type" (or ":Type[n]") after its last "/".
+bool NamesComponent(std::string_view path) {
+    const size_t colon = path.rfind(':');
+    return colon != std::string_view::npos && path.find('/', colon) == std::string_view::npos;
+}
+
+}  // namespace
+
+// The "path:Type" form that get writes for a component reference names that component's object.
+SceneObject* FindObject(Runtime& rt, std::string_view path) {
+    if (SceneObject* o = FindObjectByName(rt, path)) return o;
+    if (!NamesComponent(path)) return nullptr;
+    std::string error;
+    Component* c = FindComponentByPath(rt, path, nullptr, error);
+    return c ? &c->object() : nullptr;
+}
+
 SceneObject& RequireObject(Runtime& rt, std::string_view path) {
-    SceneObject* o = FindObject(rt, path);
-    if (!o) throw CommandError("no object at " + Quote(path));
-    return *o;
+    if (SceneObject* o = FindObject(rt, path)) return *o;
+    std::string error = "no object at " + Quote(path);
+    if (NamesComponent(path)) FindComponentByPath(rt, path, nullptr, error);
+    throw CommandError(error);
+}
+
+Component* FindComponentForCommand(Runtime& rt, std::string_view path,
+                                   std::string_view componentName) {
+    std::string error;
+    if (componentName.empty()) {
+        if (Component* c = FindComponentByPath(rt, path, nullptr, error)) return c;
+        throw CommandError(error);
+    }
+    const TypeInfo& type = RequireComponentType(componentName);
+    if (FindObjectByName(rt, path) || !NamesComponent(path))
+        return &RequireComponent(RequireObject(rt, path), type);
+    if (Component* c = FindComponentByPath(rt, path, &type, error)) return c;
+    throw CommandError(error);
 }
 
 const TypeInfo& RequireComponentType(std::string_view name) {
@@ -84,7 +118,7 @@ Component* FindComponentByPath(Runtime& rt, std::string_view path, const TypeInf
         error = Quote(path) + " names no component (write \"Path:Type\")";
         return nullptr;
     }
-    SceneObject* o = FindObject(rt, objectPath);
+    SceneObject* o = FindObjectByName(rt, objectPath);
     if (!o) {
         error = "no object at " + Quote(objectPath);
         return nullptr;

@@ -19,11 +19,17 @@ struct TypeInfo;
 
 namespace parkade::automation {
 
+// A component path ("Path:Type", as get writes a component reference) names its object.
 SceneObject* FindObject(Runtime& rt, std::string_view path);
 // Throws CommandError naming the path.
 SceneObject& RequireObject(Runtime& rt, std::string_view path);
 const TypeInfo& RequireComponentType(std::string_view name);
 Component& RequireComponent(SceneObject& object, const TypeInfo& type);
+
+// The component a command names: `componentName` on the object at `path`, or, when
+// `componentName` is empty, the component `path` names ("Path:Type[n]"). Throws CommandError.
+Component* FindComponentForCommand(Runtime& rt, std::string_view path,
+                                   std::string_view componentName);
 
 // Resolves "Path:Type[n]" (or a bare object path, meaning its first component of `required`).
 // The component must be a `required` when that is given. Null with `error` set otherwise.

@@ -209,6 +209,31 @@ TEST_F(Commands, GetAndSetReachReflectedFieldsAndTheEnabledFlag) {
               "RigidBody has no field \"weight\"");
 }
 
+// A reference as get writes it ("Path:Type") serves every command that takes a path, and names
+// the component for get, set, call and until when "component" is left out.
+TEST_F(Commands, EveryPathTakesTheComponentFormThatGetWrites) {
+    StartLevel(1);
+    const Json car = Ok(R"({"cmd":"get","path":"Game Manager","component":"GameManager",
+                            "field":"carControllerV3"})")["value"];
+    ASSERT_EQ(car, "Vehicles/Compact:CarController");
+    EXPECT_EQ(Ok(Json{{"cmd", "object"}, {"path", car}}.dump())["activeSelf"], true);
+    Ok(Json{{"cmd", "teleport"}, {"path", car}, {"position", {0, 0.6, -20}}}.dump());
+    EXPECT_EQ(Ok(R"({"cmd":"object","path":"Vehicles/Compact"})")["position"][2], -20.0);
+    EXPECT_EQ(Ok(R"({"cmd":"get","path":"Game Manager:GameManager","field":"levelNo"})")["value"],
+              1);
+    Ok(R"({"cmd":"set","path":"Game Manager:GameManager","field":"totalTime","value":40})");
+    Ok(R"({"cmd":"until","path":"Game Manager:GameManager","field":"gamePause","equals":false})");
+    Ok(R"({"cmd":"click","path":"HUD/Pause Button:Button"})");
+    Ok(R"({"cmd":"until","path":"Pause Window:Canvas","active":true,"timeout":1})");
+    Ok(R"({"cmd":"call","path":"Game Manager:GameManager","method":"Resume"})");
+    EXPECT_EQ(Ok(R"({"cmd":"get","path":"Game Manager","component":"GameManager",
+                     "field":"gamePause"})")["value"], false);
+    EXPECT_EQ(Fails(R"({"cmd":"object","path":"Game Manager:Text"})"),
+              "\"Game Manager\" has no Text");
+    EXPECT_EQ(Fails(R"({"cmd":"get","path":"Game Manager","field":"levelNo"})"),
+              "\"Game Manager\" names no component (write \"Path:Type\")");
+}
+
 TEST_F(Commands, CallRunsAnOperationInsideTheNextFrame) {
     Ok(R"({"cmd":"call","path":"Probe","component":"DriverProbe","method":"Add","args":[5]})");
     EXPECT_EQ(probe().count, 5);
