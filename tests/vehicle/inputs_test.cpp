@@ -134,7 +134,7 @@ TEST_P(Schemes, EachSchemeSteersFromItsOwnControl) {
         holder->rightButton = Ref<HoldButton>(right);
         holder->steeringWheel = Ref<SteeringWheelControl>(wheel);
     });
-    ControllerSettings::Instance().mobileController = GetParam().mode;
+    rt.GetService<ControllerSettings>().mobileController = GetParam().mode;
     rt.input().SetTilt({-0.25f, -0.97f, 0});  // leaning left
     gas->SetPressed(true);
     left->SetPressed(true);
@@ -187,7 +187,7 @@ struct OnScreen : Inputs {
             holder.gasPedal = Ref<HoldButton>(pedal);
             holder.steeringWheel = Ref<SteeringWheelControl>(wheel);
         });
-        ControllerSettings::Instance().mobileController = MobileControlMode::SteeringWheel;
+        rt.GetService<ControllerSettings>().mobileController = MobileControlMode::SteeringWheel;
     }
     Vec2 Screen(Vec2 ref) { return {960 + ref.x, 540 + ref.y}; }
 };
