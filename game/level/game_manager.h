@@ -3,6 +3,11 @@
 // the level's time down, keeps the vehicle's health and turns a raised LevelComplete or GameOver
 // flag, or an exhausted timer, into the end of the level at its next per-frame step. It also
 // carries the in-level buttons' operations (pause, resume, restart, next, home).
+//
+// The end of the level also ends a pause that is up, so a result window never opens frozen under
+// the pause window; after the end, Pause and Resume do nothing. Restart, Next and Home change
+// nothing when their scene cannot be loaded, and the time scale goes back to 1 only as the next
+// scene takes over.
 #include <cstdint>
 #include <string>
 #include <string_view>
