@@ -35,11 +35,14 @@ TEST_F(AdCallsTest, EachOperationMakesItsAdvertCallsInOrder) {
     manager->Resume();
     EXPECT_TRUE(ads.calls.empty());
     // Each of these loads a scene at once (outside a frame), so the level is opened again.
-    using Leave = void (GameManager::*)();
-    for (Leave leave : {&GameManager::Home, &GameManager::Next, &GameManager::Restart}) {
+    for (const char* leave : {"Home", "Next", "Restart"}) {
+        SCOPED_TRACE(leave);
         Open(1, 1);
         ads.calls.clear();
-        (manager->*leave)();
+        GameManager& m = *manager;
+        if (leave == std::string_view("Home")) m.Home();
+        if (leave == std::string_view("Next")) m.Next();
+        if (leave == std::string_view("Restart")) m.Restart();
         EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
     }
 }
