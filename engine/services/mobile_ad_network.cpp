@@ -31,6 +31,19 @@ MobileAd::~MobileAd() {
     }
 }
 
+const char* MobileAd::stateName() const {
+    if (isDestroyed()) return "destroyed";
+    switch (state_) {
+        case State::Idle: return "idle";
+        case State::Loading: return "loading";
+        case State::Loaded: return "loaded";
+        case State::Showing: return "showing";
+        case State::Shown: return "shown";
+        case State::Failed: return "failed";
+    }
+    return "idle";
+}
+
 void MobileAd::LoadAd(const AdRequest& request) {
     if (isDestroyed()) return;
     request_ = request;

@@ -54,6 +54,9 @@ public:
     bool isShowing() const { return state_ == State::Showing; }
     bool isLoading() const { return state_ == State::Loading; }
     const AdRequest& lastRequest() const { return request_; }
+    const std::string& kind() const { return events_->sender.kind; }
+    // "idle", "loading", "loaded", "showing", "shown", "failed" or "destroyed".
+    const char* stateName() const;
     int destroyCount() const { return destroyCount_; }
 
 protected:
