@@ -81,8 +81,13 @@ void AdScreen::Build() {
 
     SceneObject& full = root.AddChild("Full Screen");
     Place(full, kStretch);
-    full.AddComponent<Image>().color = {0.06f, 0.07f, 0.1f, 0.97f};  // takes every hit
+    full.AddComponent<Image>().color = {0.06f, 0.07f, 0.1f, 1};  // takes every hit
     full_ = full;
+    SceneObject& card = full.AddChild("Card");
+    Place(card, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 460}, {0, 0}});
+    Image& cardImage = card.AddComponent<Image>();
+    cardImage.color = {0.16f, 0.36f, 0.66f, 1};
+    cardImage.raycastTarget = false;
     title_ = AddLabel(full, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 200}, {0, 60}},
                       96, "");
     countdown_ = AddLabel(full, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 80}, {0, -120}},
