@@ -8,7 +8,8 @@
 // (not initialized, no ad unit, no fill, network error). A full-screen ad holds the game (time
 // scale 0) while it is up when the pause-while-full-screen option is on.
 //
-// Main thread, except AdEvent handlers, which run on the network's thread.
+// Main thread, except AdEvent handlers, which run on the network's thread. Handles must not
+// outlive the network that made them.
 #include <atomic>
 #include <memory>
 #include <random>

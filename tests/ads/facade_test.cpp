@@ -25,6 +25,23 @@ TEST_F(AdsTest, TheFirstAdsObjectStaysRegisteredAndALaterCopyGoesOnItsFirstFrame
     EXPECT_EQ(CountLogged("HandleRewardedAdLoaded event received"), 2u);
 }
 
+TEST_F(AdsTest, TwoGamesInOneProcessEachHaveTheirOwnFacade) {
+    Open(1, 1);
+    Frame();
+    HostConfig config;
+    config.dataDir = dataDir / "second";
+    config.inMemoryPrefs = true;
+    config.adMode = AdMode::NoFill;
+    GameHost second(std::move(config));
+    ASSERT_TRUE(second.runtime().LoadSceneNow("Game Play"));
+    EXPECT_EQ(Ads::instance(second.runtime()), nullptr);
+    second.runtime().RunFrame(kFrame);
+    Ads* theirs = Ads::instance(second.runtime());
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(theirs, facade());
+    EXPECT_EQ(&theirs->object().runtime(), &second.runtime());
+}
+
 TEST_F(AdsTest, TheInterstitialCoversThePausedGameUntilClosedAndTheNextOneIsRequested) {
     OpenLoaded();
     ASSERT_EQ(stage().banners().size(), 1u);  // the level's full-width banner
