@@ -7,7 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/physics/rigid_body.h"
-#include "game/ads/ad_facade.h"
+#include "game/ads/ads.h"
 #include "game/state/wrap32.h"
 #include "game/level/car.h"
 #include "game/level/game_level.h"
@@ -41,8 +41,8 @@ int32_t CheckedNumber(Runtime& rt, std::string_view what, int32_t number, size_t
 }
 
 // True when the banner was there to hide.
-bool HideBannerAndShowInterstitial() {
-    AdFacade* ads = RegisteredAds();
+bool HideBannerAndShowInterstitial(Runtime& rt) {
+    Ads* ads = Ads::instance(rt);
     if (!ads) return false;
     ads->hideAdmobSmartBanner();
     ads->showAdmobInterstitial();
@@ -78,7 +78,7 @@ void GameManager::Created() {
 }
 
 void GameManager::FirstFrame() {
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobSmartBanner();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobSmartBanner();
 }
 
 void GameManager::setGameLevelValues(SceneObject& mLevel) {
@@ -169,7 +169,7 @@ void GameManager::Pause() {
     runtime().SetTimeScale(0);
     gamePause = true;
     if (PauseDialogue) PauseDialogue->SetActive(true);
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobInterstitial();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobInterstitial();
 }
 
 void GameManager::Resume() {
@@ -185,7 +185,7 @@ void GameManager::Resume() {
 // that does not happen leaves the level as it was, paused or not.
 void GameManager::Restart() {
     if (!BeginLeaving(kGamePlayScene, "Restart")) return;
-    leaving_.bannerHidden = HideBannerAndShowInterstitial();
+    leaving_.bannerHidden = HideBannerAndShowInterstitial(runtime());
     Leave(kGamePlayScene);
 }
 
@@ -198,7 +198,7 @@ void GameManager::Next() {
     const int32_t unlocked = prefs.GetInt(pref_keys::kUnlockedLevels);
     if (played < static_cast<int64_t>(Levels.size()) && played >= unlocked)
         prefs.SetInt(pref_keys::kUnlockedLevels, unlocked + 1);
-    leaving_.bannerHidden = HideBannerAndShowInterstitial();
+    leaving_.bannerHidden = HideBannerAndShowInterstitial(runtime());
     prefs.SetString(pref_keys::kState, "LevelSelection");
     Leave(kSelectionScene);
 }
@@ -206,10 +206,11 @@ void GameManager::Next() {
 // The load takes effect after this frame, so the advert calls after it still run.
 void GameManager::Home() {
     if (!BeginLeaving(kSelectionScene, "Home")) return;
-    runtime().prefs().SetString(pref_keys::kState, "MainMenu");
+    Runtime& rt = runtime();
+    rt.prefs().SetString(pref_keys::kState, "MainMenu");
     Ref<GameManager> self(this);
     if (!Leave(kSelectionScene)) return;
-    const bool hidden = HideBannerAndShowInterstitial();
+    const bool hidden = HideBannerAndShowInterstitial(rt);
     if (self) leaving_.bannerHidden = hidden;  // gone when the load took effect at once
 }
 
@@ -261,7 +262,7 @@ void GameManager::UndoLeaving() {
     if (prefs.GetInt(pref_keys::kUnlockedLevels) != leaving_.unlockedLevels)
         prefs.SetInt(pref_keys::kUnlockedLevels, leaving_.unlockedLevels);
     if (Loading) Loading->SetActive(false);
-    if (AdFacade* ads = RegisteredAds(); ads && leaving_.bannerHidden) ads->showAdmobSmartBanner();
+    if (Ads* ads = Ads::instance(rt); ads && leaving_.bannerHidden) ads->showAdmobSmartBanner();
     leaving_ = {};
 }
 
