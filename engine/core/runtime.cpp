@@ -207,7 +207,7 @@ bool Runtime::LoadSceneNow(std::string_view name) {
 }
 
 bool Runtime::SwitchTo(std::unique_ptr<Scene> scene) {
-    if (RefuseSwitchDuringHooks(scene->name())) return false;
+    if (!scene || RefuseSwitchDuringHooks(scene->name())) return false;
     HookWalk walk(*this);
     if (active_) {
         TearDown(*active_);
