@@ -42,6 +42,8 @@ struct GamepadState {
     bool connected = false;
     float steer = 0, gas = 0, brake = 0;
     bool confirmWentDown = false, backWentDown = false, handbrake = false;
+    // A d-pad press this frame, for moving through menus: -1 left / down, 1 right / up.
+    int8_t navigateX = 0, navigateY = 0;
 };
 
 class Input {
@@ -62,6 +64,9 @@ public:
     bool GetKey(Key k) const { return held_[Index(k)]; }
     bool GetKeyDown(Key k) const { return down_[Index(k)]; }
     bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+    // Takes this frame's press of `k` away from every later reader, and the release that ends
+    // it too: a key that one handler acted on must not also set off another one.
+    void Consume(Key k);
     const std::vector<Pointer>& Pointers() const { return pointers_; }
     std::string_view TextThisFrame() const { return text_; }
     // Accelerometer in g, device frame (x right, y up, z out of the screen). On the desktop the
@@ -78,7 +83,7 @@ private:
     std::vector<KeyEvent> keyQueue_;
     std::vector<PointerEvt> pointerQueue_;
     std::string textQueue_, text_;
-    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, swallowUp_{};
     std::vector<Pointer> pointers_;
     Vec3 tilt_{0, -1, 0};
     GamepadState pad_, pendingPad_;

@@ -53,6 +53,11 @@ GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
     s.handbrake = now.x || now.rightShoulder;
     s.confirmWentDown = now.a && !before.a;
     s.backWentDown = now.b && !before.b;
+    auto pressed = [](bool n, bool b) { return n && !b; };
+    s.navigateX = static_cast<int8_t>(pressed(now.dpadRight, before.dpadRight) -
+                                      pressed(now.dpadLeft, before.dpadLeft));
+    s.navigateY = static_cast<int8_t>(pressed(now.dpadUp, before.dpadUp) -
+                                      pressed(now.dpadDown, before.dpadDown));
     return s;
 }
 

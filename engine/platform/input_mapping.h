@@ -29,13 +29,14 @@ private:
 struct GamepadRaw {
     bool connected = false;
     float leftX = 0, leftTrigger = 0, rightTrigger = 0;
-    bool dpadLeft = false, dpadRight = false;
+    bool dpadLeft = false, dpadRight = false, dpadUp = false, dpadDown = false;
     bool a = false, b = false, x = false, rightShoulder = false;
 };
 
 // Left stick steers (with a dead zone, rescaled so the edge of the zone is 0), the d-pad steers
 // fully, right trigger is gas, left trigger brake, X or the right shoulder the handbrake; A and
-// B "went down" when they are down now and were not before.
+// B "went down" when they are down now and were not before, and so do the d-pad's four
+// directions for moving through menus.
 GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before);
 
 // Desktop stand-in for an accelerometer: holding Q tilts the "device" left, E right, easing

@@ -113,6 +113,8 @@ struct SdlWindow::Impl {
         };
         r.dpadLeft = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         r.dpadRight = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        r.dpadUp = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        r.dpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         r.a = button(SDL_CONTROLLER_BUTTON_A);
         r.b = button(SDL_CONTROLLER_BUTTON_B);
         r.x = button(SDL_CONTROLLER_BUTTON_X);

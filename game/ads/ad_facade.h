@@ -10,6 +10,10 @@ public:
     virtual void showAdmobSmartBanner() = 0;
     virtual void hideAdmobSmartBanner() = 0;
     virtual void showAdmobInterstitial() = 0;
+    // The menus' banner and the video network's interstitial.
+    virtual void showAdmobBannerOne() = 0;
+    virtual void hideAdmobBannerOne() = 0;
+    virtual void showVideoInterstitial() = 0;
 };
 
 // The registered facade, or null while none is registered.

@@ -12,6 +12,9 @@ struct RecordingAds final : AdFacade {
     void showAdmobSmartBanner() override { calls.emplace_back("showBanner"); }
     void hideAdmobSmartBanner() override { calls.emplace_back("hideBanner"); }
     void showAdmobInterstitial() override { calls.emplace_back("showInterstitial"); }
+    void showAdmobBannerOne() override { calls.emplace_back("showBannerOne"); }
+    void hideAdmobBannerOne() override { calls.emplace_back("hideBannerOne"); }
+    void showVideoInterstitial() override { calls.emplace_back("showVideoInterstitial"); }
 };
 
 struct AdCallsTest : GamePlayTest {
