@@ -1,0 +1,44 @@
+#pragma once
+// Menu scripts on small scenes built in code: the widget fixture's runtime, a stand-in for the
+// ad networks (which cannot run here), and a "Game Play" that is just a named empty scene.
+#include <string>
+#include <vector>
+
+#include "engine/core/built_scene.h"
+#include "game/ads/ad_facade.h"
+#include "tests/game_widgets/widget_fixture.h"
+
+namespace parkade {
+
+struct RecordingAds final : AdFacade {
+    std::vector<std::string> calls;
+    void showAdmobSmartBanner() override { calls.emplace_back("showBanner"); }
+    void hideAdmobSmartBanner() override { calls.emplace_back("hideBanner"); }
+    void showAdmobInterstitial() override { calls.emplace_back("showInterstitial"); }
+    void showAdmobBannerOne() override { calls.emplace_back("showBannerOne"); }
+    void hideAdmobBannerOne() override { calls.emplace_back("hideBannerOne"); }
+    void showVideoInterstitial() override { calls.emplace_back("showVideoInterstitial"); }
+};
+
+struct MenuFixture : WidgetFixture {
+    RecordingAds ads;
+    std::shared_ptr<MemoryAnalyticsSink> events = std::make_shared<MemoryAnalyticsSink>();
+
+    MenuFixture() {
+        rt.analytics().AddSink(events);
+        rt.scenes().Add("Game Play", BuiltScene([](Scene& s) { s.CreateObject("Level Root"); }));
+        RegisterAds(&ads);
+    }
+    ~MenuFixture() override { RegisterAds(nullptr); }
+
+    void Key(parkade::Key k, bool down) { rt.input().QueueKey(k, down); }
+    // Down in one frame, up in the next.
+    void Tap(parkade::Key k) {
+        Key(k, true);
+        Frame();
+        Key(k, false);
+        Frame();
+    }
+};
+
+}  // namespace parkade
