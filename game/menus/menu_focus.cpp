@@ -66,13 +66,8 @@ void MenuFocus::Frame() {
     for (const Pointer& p : input.Pointers())
         if (p.wentDown) visible_ = false;
 
-    FocusScope* scope = ActiveScope();
-    if (scope != scope_.get()) {
-        scope_ = scope;
-        focused_ = nullptr;
-    }
+    FocusScope* scope = Refresh();
     if (!scope) return;
-    if (!Usable(focused_.get())) focused_ = DefaultFor(*scope);
 
     const GamepadState& pad = input.Gamepad();
     Vec2 direction{};
@@ -100,6 +95,17 @@ void MenuFocus::Frame() {
         if (escape) input.Consume(Key::Escape);
         if (Button* back = scope->backButton.get()) back->Press();
     }
+}
+
+// Follows the window or screen shown now, and keeps the focus on a control that can take it.
+FocusScope* MenuFocus::Refresh() {
+    FocusScope* scope = ActiveScope();
+    if (scope != scope_.get()) {
+        scope_ = scope;
+        focused_ = nullptr;
+    }
+    if (scope && !Usable(focused_.get())) focused_ = DefaultFor(*scope);
+    return scope;
 }
 
 void MenuFocus::Move(FocusScope& scope, Vec2 direction) {
@@ -135,6 +141,7 @@ void MenuFocus::Confirm(Selectable& control) {
 void MenuFocus::AfterFrame() {
     const UiSystem* ui = runtime().System<UiSystem>();
     wasTyping_ = ui && ui->focusedField();
+    Refresh();  // a window opened this frame shows its focus at once
     PlaceHighlight();
 }
 

@@ -63,6 +63,7 @@ public:
 
 private:
     FocusScope* ActiveScope() const;
+    FocusScope* Refresh();
     static bool Usable(const Selectable* s);
     Selectable* DefaultFor(FocusScope& scope) const;
     void Move(FocusScope& scope, Vec2 direction);
