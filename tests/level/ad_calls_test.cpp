@@ -34,11 +34,14 @@ TEST_F(AdCallsTest, EachOperationMakesItsAdvertCallsInOrder) {
     ads.calls.clear();
     manager->Resume();
     EXPECT_TRUE(ads.calls.empty());
+    // Outside a frame each load takes effect at once, so the level is opened again after it.
     manager->Home();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
+    Open(1, 1);
     ads.calls.clear();
     manager->Next();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));
+    Open(1, 1);
     ads.calls.clear();
     manager->Restart();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideBanner", "showInterstitial"}));

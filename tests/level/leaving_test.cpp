@@ -17,7 +17,6 @@ struct LeavingTest : GamePlayTest {
     }
 };
 
-constexpr const char* kNoSelection = "Scene \"Selection\" cannot be loaded: no scene of that name";
 
 // The next level is unlocked only when the level just played is the highest unlocked one and
 // not the scene's last.
@@ -51,24 +50,23 @@ TEST_F(LeavingTest, NextWithNothingStoredUnlocksLevelOne) {
 
 // Until the menu scene is in the game, Next and Home store the scene state, say that
 // "Selection" is missing and leave the player in the level, not behind the loading screen.
-TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateForTheMenus) {
+TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateAndOpenTheMenus) {
     Open(1, 1);
     Frame();
     manager->Pause();
-    Get("Pause Window/Panel/Home").GetComponent<Button>()->Press();
+    Get("Pause Window/Panel/Home").GetComponent<Button>()->Press();  // outside a frame: at once
     EXPECT_EQ(prefs().GetString("State"), "MainMenu");
     EXPECT_EQ(rt().time().timeScale, 1);
-    EXPECT_TRUE(Logged(kNoSelection)) << LogText();
-    EXPECT_FALSE(Active("Loading"));
-    Frame();
-    EXPECT_EQ(rt().activeSceneName(), "Game Play");
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
 
+    Open(1, 1);
+    Frame();
     manager->LevelComplete = true;
     Frame();
     Get("Level Complete Window/Body/Buttons/Next").GetComponent<Button>()->Press();
     EXPECT_EQ(prefs().GetString("State"), "LevelSelection");
     EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
-    EXPECT_FALSE(Active("Loading"));
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
 }
 
 TEST_F(LeavingTest, RestartLoadsTheLevelAfreshAtFullSpeed) {
