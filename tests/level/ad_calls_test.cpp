@@ -1,21 +1,10 @@
 // The level controller's three advert calls go to the registered facade, in the order of each
 // operation, and are skipped while none is registered (the ads object is not in the game yet).
-#include "game/ads/ad_facade.h"
+#include "tests/level/recording_ads.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
 namespace {
-
-// Stands in for the ad networks, which cannot run here.
-struct RecordingAds final : AdFacade {
-    std::vector<std::string> calls;
-    void showAdmobSmartBanner() override { calls.emplace_back("showBanner"); }
-    void hideAdmobSmartBanner() override { calls.emplace_back("hideBanner"); }
-    void showAdmobInterstitial() override { calls.emplace_back("showInterstitial"); }
-    void showAdmobBannerOne() override { calls.emplace_back("showBannerOne"); }
-    void hideAdmobBannerOne() override { calls.emplace_back("hideBannerOne"); }
-    void showVideoInterstitial() override { calls.emplace_back("showVideoInterstitial"); }
-};
 
 struct AdCallsTest : GamePlayTest {
     RecordingAds ads;

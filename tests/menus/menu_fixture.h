@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "engine/core/built_scene.h"
-#include "game/ads/ad_facade.h"
+#include "tests/level/recording_ads.h"
 #include "tests/game_widgets/widget_fixture.h"
 
 namespace parkade {
-
-struct RecordingAds final : AdFacade {
-    std::vector<std::string> calls;
-    void showAdmobSmartBanner() override { calls.emplace_back("showBanner"); }
-    void hideAdmobSmartBanner() override { calls.emplace_back("hideBanner"); }
-    void showAdmobInterstitial() override { calls.emplace_back("showInterstitial"); }
-    void showAdmobBannerOne() override { calls.emplace_back("showBannerOne"); }
-    void hideAdmobBannerOne() override { calls.emplace_back("hideBannerOne"); }
-    void showVideoInterstitial() override { calls.emplace_back("showVideoInterstitial"); }
-};
 
 struct MenuFixture : WidgetFixture {
     RecordingAds ads;
