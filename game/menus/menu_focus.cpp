@@ -23,6 +23,7 @@ void FocusScope::Reflect(TypeBuilder<FocusScope>& t) {
     t.field("backButton", &FocusScope::backButton);
     t.field("escapeGoesBack", &FocusScope::escapeGoesBack);
     t.field("horizontalKeysFree", &FocusScope::horizontalKeysFree);
+    t.field("modal", &FocusScope::modal);
 }
 
 void MenuFocus::FirstFrame() {
@@ -85,9 +86,11 @@ void MenuFocus::Frame() {
 
     const bool confirm = input.GetKeyDown(Key::Return) || pad.confirmWentDown;
     if (confirm && focused_) {
-        input.Consume(Key::Return);
+        const bool press = visible_;
         visible_ = true;
-        Confirm(*focused_);
+        if (!press && !scope->modal) return;  // the screen's own Return
+        input.Consume(Key::Return);
+        if (press) Confirm(*focused_);
         return;
     }
     const bool escape = input.GetKeyDown(Key::Escape) && scope->escapeGoesBack;

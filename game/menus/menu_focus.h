@@ -3,7 +3,8 @@
 // a highlight drawn over it. Arrows (or the d-pad) move the focus to the nearest control in
 // that direction, Return (or A) presses it, Escape (or B) presses the back button of what is
 // shown. Mouse and touch keep working as before; a press with them hides the highlight until
-// the next key.
+// the next key, and while it is hidden Return is left to the screen's own script (the first
+// press only shows the highlight again).
 //
 // What is shown is the last active FocusScope under MenuFocus's object, in hierarchy order:
 // windows come after the screens, so an open window takes the keys. A key the focus acted on
@@ -33,6 +34,8 @@ public:
     // True where the screen's own script uses Left and Right (browsing vehicles): the focus
     // then moves with Up and Down only.
     bool horizontalKeysFree = false;
+    // True for windows: no key reaches the screen behind while the window is shown.
+    bool modal = false;
 
     // The controls of this scope (not of a scope inside it), found once.
     const std::vector<Ref<Selectable>>& Controls();

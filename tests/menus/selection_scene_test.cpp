@@ -15,6 +15,7 @@
 #include "game/menus/level.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/vehicle_carousel.h"
+#include "game/ui/dialogue.h"
 
 namespace parkade {
 namespace {
@@ -162,6 +163,28 @@ TEST_F(SelectionSceneTest, EveryScreenWorksWithKeysAlone) {
     Frames(10);
     EXPECT_FALSE(On("Menu/Exit Window")) << "the release must not open it again";
     EXPECT_FALSE(rt().quitRequested());
+}
+
+TEST_F(SelectionSceneTest, AfterAPointerPressReturnIsTheScreensOwnButNeverPassesAWindow) {
+    OpenMenu();  // first run: the name window is open
+    auto click = [&](Vec2 at) {
+        rt().input().QueuePointer(kMousePointerId, at, true);
+        Frame();
+        rt().input().QueuePointer(kMousePointerId, at, false);
+        Frame();
+    };
+    click({5, 5});  // on the window's shade: nothing there takes it
+    Tap(Key::Return);
+    EXPECT_EQ(Screen(), "Main Menu") << "the key went past the name window";
+    EXPECT_TRUE(On("Menu/Name Window"));
+    Find("Menu/Name Window")->GetComponent<Dialogue>()->HideDialogue();
+    Frames(10);
+
+    click({5, 5});
+    EXPECT_FALSE(On("Menu/Focus")) << "a pointer press hides the highlight";
+    Tap(Key::Return);  // the main menu's own Return
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    EXPECT_TRUE(On("Menu/Focus"));
 }
 
 TEST_F(SelectionSceneTest, AControllerAloneReachesALevel) {
