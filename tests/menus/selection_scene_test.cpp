@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/image.h"
@@ -185,6 +186,22 @@ TEST_F(SelectionSceneTest, AfterAPointerPressReturnIsTheScreensOwnButNeverPasses
     Tap(Key::Return);  // the main menu's own Return
     EXPECT_EQ(Screen(), "Vehicle Selection");
     EXPECT_TRUE(On("Menu/Focus"));
+}
+
+TEST_F(SelectionSceneTest, AModeCardMarksItselfAloneAndTheShowroomFollows) {
+    prefs().SetString("PlayerName", "Kim");
+    OpenMenu();
+    EXPECT_EQ(CurrentSky(rt()).name, "SkyNature");
+    auto card = [&](const char* name) {
+        return Find(std::string("Menu/Main Menu/Modes/") + name)->GetComponent<Image>()->sprite().name;
+    };
+    for (const char* mode : {"Snow", "Night", "Night", "Nature"}) {
+        Find(std::string("Menu/Main Menu/Modes/") + mode)->GetComponent<Button>()->Press();
+        EXPECT_EQ(prefs().GetString("Mode"), mode);
+        for (const char* other : {"Nature", "Snow", "Night"})
+            EXPECT_EQ(card(other), std::string(other) == mode ? "mode_card_on" : "mode_card") << mode;
+        EXPECT_EQ(CurrentSky(rt()).name, std::string("Sky") + mode);
+    }
 }
 
 TEST_F(SelectionSceneTest, AControllerAloneReachesALevel) {
