@@ -113,8 +113,9 @@ FocusScope* MenuFocus::Refresh() {
 
 void MenuFocus::Move(FocusScope& scope, Vec2 direction) {
     Selectable* from = focused_.get();
-    if (!from) return;
-    const Vec2 origin = from->object().GetComponent<RectTransform>()->screenCenter();
+    const RectTransform* fromRect = from ? from->object().GetComponent<RectTransform>() : nullptr;
+    if (!fromRect) return;
+    const Vec2 origin = fromRect->screenCenter();
     Selectable* best = nullptr;
     float bestScore = 0;
     for (const Ref<Selectable>& c : scope.Controls()) {
