@@ -247,9 +247,12 @@ TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBot
         EXPECT_EQ(level->LockImage->activeSelf(), n > 12) << n;
         EXPECT_EQ(level->LevelNoText->text(), std::to_string(n));
     }
+    EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 1/On"));
     Find("Menu/Level Selection/Next Page")->GetComponent<Button>()->Press();
     EXPECT_TRUE(On("Menu/Level Selection/Pages/Page 2"));
     EXPECT_FALSE(On("Menu/Level Selection/Next Page"));
+    EXPECT_FALSE(On("Menu/Level Selection/Page Dots/Dot 1/On"));
+    EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 2/On"));
     EXPECT_EQ(prefs().GetInt("Level 12"), 1);
     EXPECT_EQ(prefs().GetInt("Level 13", -1), -1);
 }
