@@ -17,7 +17,6 @@ void LoadGamePlay(Runtime& runtime, const Ref<SceneObject>& loading) {
 }
 
 void LevelSelection::FirstFrame() {
-    (void)animationSpeed;
     runtime().analytics().CustomEvent("Level Selection");
     SelectedLevel = 1;
     UnlockedLevels = ReadUnlockedLevels(runtime().prefs());

@@ -25,7 +25,6 @@ void populateArrayWithPages(std::vector<Ref<SceneObject>>& mArray,
 }
 
 void LevelSelectionPageType::FirstFrame() {
-    (void)animationSpeed;
     totalLevels = countLevels(Pages);
     Levels.reserve(static_cast<size_t>(totalLevels));
     populateArrayWithPages(Levels, Pages);

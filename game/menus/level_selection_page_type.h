@@ -32,7 +32,7 @@ public:
     static void Reflect(TypeBuilder<LevelSelectionPageType>& t);
 
 private:
-    float animationSpeed = 0.1f;
+    [[maybe_unused]] float animationSpeed = 0.1f;  // seconds; no operation here uses it
     int32_t totalLevels = 0;
     int32_t UnlockedLevels = 0;
     int32_t SelectedLevel = 0;
