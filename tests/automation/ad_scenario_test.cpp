@@ -33,10 +33,14 @@ TEST_F(AdScenario, NextShowsTheInterstitialOverTheGameUntilThePlayerClosesIt) {
     EXPECT_EQ(state["fullScreen"]["kind"], "interstitial");
     EXPECT_EQ(state["fullScreen"]["close"], false);
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["timeScale"], 0.0);
-    // The game's buttons are under the ad; the close button waits for its countdown.
-    Json covered = Send(R"({"cmd":"click","path":"Level Complete Window/Body/Buttons/Next"})");
-    EXPECT_EQ(covered["error"],
-              "\"Ad Overlay/Full Screen\" covers \"Level Complete Window/Body/Buttons/Next\" at (1250, 195)");
+    // Next went on to the menus, whose buttons are under the ad; the close button waits for its
+    // countdown.
+    EXPECT_EQ(Ok(R"({"cmd":"state"})")["scene"], "Selection");
+    Json covered = Send(R"({"cmd":"click","path":"Menu/Level Selection/Pages/Page 1/Level 1"})");
+    EXPECT_EQ(covered["error"].get<std::string>().rfind(
+                  "\"Ad Overlay/Full Screen\" covers \"Menu/Level Selection/Pages/Page 1/Level 1\"", 0),
+              0u)
+        << covered.dump();
     EXPECT_EQ(Send(R"({"cmd":"click","path":"Ad Overlay/Full Screen/Close"})")["ok"], false);
     Ok(R"({"cmd":"seconds","s":2})");
     Ok(R"({"cmd":"click","path":"Ad Overlay/Full Screen/Close"})");
@@ -44,13 +48,14 @@ TEST_F(AdScenario, NextShowsTheInterstitialOverTheGameUntilThePlayerClosesIt) {
     state = Ok(R"({"cmd":"ad_state"})");
     EXPECT_TRUE(state["fullScreen"].is_null());
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["timeScale"], 1.0);
-    // The next interstitial is on its way, and the level goes on ("Selection" is not built yet).
+    // The next interstitial is on its way, and the menus take clicks again.
     bool loading = false;
     for (const Json& ad : state["mobile"]["ads"])
         loading = loading || (ad["kind"] == "interstitial" && ad["state"] == "loading");
     EXPECT_TRUE(loading) << state.dump();
+    Ok(R"({"cmd":"click","path":"Menu/Level Selection/Pages/Page 1/Level 1"})");
+    Ok(R"({"cmd":"frames","n":2})");
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["scene"], "Game Play");
-    Ok(R"({"cmd":"click","path":"Level Complete Window/Body/Buttons/Next"})");
 }
 
 TEST_F(AdScenario, WithNoFillNothingIsShownAndNothingWaits) {
