@@ -11,6 +11,7 @@
 #include "game/level/register_level.h"
 #include "game/level/register_parking_help.h"
 #include "game/level/register_triggers.h"
+#include "game/menus/register_menus.h"
 #include "game/results/register_results.h"
 #include "game/state/register_state.h"
 #include "game/ui/register_ui.h"
@@ -80,6 +81,7 @@ void RegisterAllComponents() {
     RegisterParkingHelpComponents();
     RegisterControlsComponents();
     RegisterDemoComponents();
+    RegisterMenuComponents();
     RegisterAdsComponents();
 }
 

@@ -50,7 +50,10 @@ void Input::BeginFrame() {
     for (const KeyEvent& e : keyQueue_) {
         size_t i = Index(e.key);
         if (e.down && !held_[i]) down_[i] = true;
-        if (!e.down && held_[i]) up_[i] = true;
+        if (!e.down && held_[i]) {
+            up_[i] = !swallowUp_[i];
+            swallowUp_[i] = false;
+        }
         held_[i] = e.down;
     }
     keyQueue_.clear();
@@ -87,7 +90,18 @@ void Input::BeginFrame() {
     textQueue_.clear();
     GamepadState next = pendingPad_;
     pendingPad_.confirmWentDown = pendingPad_.backWentDown = false;
+    pendingPad_.navigateX = pendingPad_.navigateY = 0;
     pad_ = next;
+}
+
+void Input::Consume(Key k) {
+    const size_t i = Index(k);
+    if (!down_[i]) return;
+    down_[i] = false;
+    if (up_[i])
+        up_[i] = false;  // pressed and released within this frame
+    else
+        swallowUp_[i] = true;
 }
 
 }  // namespace parkade

@@ -46,6 +46,8 @@ struct GamepadState {
     // The d-pad: up and down held (left and right steer), and each direction's press edge.
     bool upHeld = false, downHeld = false;
     bool upWentDown = false, downWentDown = false, leftWentDown = false, rightWentDown = false;
+    // A d-pad press this frame, for moving through menus: -1 left / down, 1 right / up.
+    int8_t navigateX = 0, navigateY = 0;
 };
 
 class Input {
@@ -66,6 +68,9 @@ public:
     bool GetKey(Key k) const { return held_[Index(k)]; }
     bool GetKeyDown(Key k) const { return down_[Index(k)]; }
     bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+    // Takes this frame's press of `k` away from every later reader, and the release that ends
+    // it too: a key that one handler acted on must not also set off another one.
+    void Consume(Key k);
     const std::vector<Pointer>& Pointers() const { return pointers_; }
     std::string_view TextThisFrame() const { return text_; }
     // Accelerometer in g, device frame (x right, y up, z out of the screen). On the desktop the
@@ -82,7 +87,7 @@ private:
     std::vector<KeyEvent> keyQueue_;
     std::vector<PointerEvt> pointerQueue_;
     std::string textQueue_, text_;
-    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, swallowUp_{};
     std::vector<Pointer> pointers_;
     Vec3 tilt_{0, -1, 0};
     GamepadState pad_, pendingPad_;

@@ -60,6 +60,8 @@ GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
     s.downWentDown = now.dpadDown && !before.dpadDown;
     s.leftWentDown = now.dpadLeft && !before.dpadLeft;
     s.rightWentDown = now.dpadRight && !before.dpadRight;
+    s.navigateX = static_cast<int8_t>(s.rightWentDown - s.leftWentDown);
+    s.navigateY = static_cast<int8_t>(s.upWentDown - s.downWentDown);
     return s;
 }
 

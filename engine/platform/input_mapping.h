@@ -35,7 +35,8 @@ struct GamepadRaw {
 
 // Left stick steers (with a dead zone, rescaled so the edge of the zone is 0), the d-pad steers
 // fully, right trigger is gas, left trigger brake, X or the right shoulder the handbrake; A, B,
-// Start and the d-pad's directions "went down" when they are down now and were not before.
+// Start and the d-pad's directions "went down" when they are down now and were not before (the
+// menus move through them as navigateX / navigateY).
 GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before);
 
 // Desktop stand-in for an accelerometer: holding Q tilts the "device" left, E right, easing

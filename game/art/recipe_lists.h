@@ -10,6 +10,7 @@ namespace parkade {
 std::span<const Recipe<MeshData>> MeshRecipes();      // mesh_recipes.cpp
 std::span<const Recipe<ImageData>> TextureRecipes();  // textures.cpp
 std::span<const Recipe<ImageData>> SpriteRecipes();   // sprites.cpp
+std::span<const Recipe<ImageData>> MenuSpriteRecipes();  // menu_sprites.cpp
 std::span<const Recipe<SoundData>> SoundRecipes();    // sounds.cpp
 
 }  // namespace parkade

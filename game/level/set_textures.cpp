@@ -9,6 +9,10 @@
 namespace parkade {
 
 void SetTextures::FirstFrame() {
+    Apply();
+}
+
+void SetTextures::Apply() {
     Runtime& rt = runtime();
     const std::string mode = rt.prefs().GetString(pref_keys::kMode);
     size_t element;
@@ -33,6 +37,7 @@ void SetTextures::Reflect(TypeBuilder<SetTextures>& t) {
     t.field("roadMaterial", &SetTextures::roadMaterial);
     t.field("textures", &SetTextures::textures);
     t.field("skyBoxes", &SetTextures::skyBoxes);
+    t.method("Apply", &SetTextures::Apply);
 }
 
 }  // namespace parkade

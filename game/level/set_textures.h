@@ -17,6 +17,9 @@ public:
     std::vector<TextureName> textures;   // Snow, Night, Nature
     std::vector<MaterialName> skyBoxes;  // in the same order
 
+    // Applies the stored mode's road texture and sky; again whenever the mode changes (the
+    // menu's backdrop follows the mode buttons).
+    void Apply();
     void FirstFrame() override;
 
     static void Reflect(TypeBuilder<SetTextures>& t);

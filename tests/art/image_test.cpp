@@ -104,7 +104,8 @@ TEST_F(Images, PaintsAreDistinctColoursWithAWhitePatch) {
 }
 
 // Sprites whose colour is part of the picture rather than a tint.
-const std::set<std::string_view> kColoured = {"coin_icon", "health_icon", "button"};
+const std::set<std::string_view> kColoured = {"coin_icon", "health_icon", "button", "mode_card",
+                                                "mode_card_on"};
 // Sprites that fill their whole canvas, or are meant to be stretched.
 const std::set<std::string_view> kSolid = {"white"};
 

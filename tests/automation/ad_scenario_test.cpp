@@ -1,6 +1,6 @@
 // End to end through the driver with the ad networks: a level's Next shows the interstitial over
-// the game, which stays over the menu scene until the player closes it, and then the game goes
-// on; with no fill nothing is ever shown and nothing waits.
+// the game, which takes every click until the player closes it, and then the game goes on; with
+// no fill nothing is ever shown and nothing waits.
 #include "driver_fixture.h"
 
 namespace parkade::test {
@@ -10,14 +10,8 @@ class AdScenario : public DriverFixture {
 protected:
     void SetUp() override {}
 
-    // Completes level 1 at once and presses the window's Next, which takes the game to the menu
-    // scene (a one-object stand-in here): the ads object and its interstitial stay.
+    // Completes level 1 at once and presses the window's Next.
     void CompleteAndNext() {
-        SceneFileOptions options;
-        options.read = [](const std::string&) {
-            return std::optional<std::string>(R"({"objects": [{"name": "Menu"}]})");
-        };
-        rt().scenes().Add("Selection", SceneFileSource({"menu.json"}, std::move(options)));
         Ok(R"({"cmd":"seconds","s":1})");  // both networks have their ads
         Ok(R"({"cmd":"set","path":"Game Manager","component":"GameManager","field":"LevelComplete","value":true})");
         Ok(R"({"cmd":"until","path":"Level Complete Window","active":true})");
@@ -39,8 +33,14 @@ TEST_F(AdScenario, NextShowsTheInterstitialOverTheGameUntilThePlayerClosesIt) {
     EXPECT_EQ(state["fullScreen"]["kind"], "interstitial");
     EXPECT_EQ(state["fullScreen"]["close"], false);
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["timeScale"], 0.0);
+    // Next went on to the menus, whose buttons are under the ad; the close button waits for its
+    // countdown.
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["scene"], "Selection");
-    // The close button waits for its countdown.
+    Json covered = Send(R"({"cmd":"click","path":"Menu/Level Selection/Pages/Page 1/Level 1"})");
+    EXPECT_EQ(covered["error"].get<std::string>().rfind(
+                  "\"Ad Overlay/Full Screen\" covers \"Menu/Level Selection/Pages/Page 1/Level 1\"", 0),
+              0u)
+        << covered.dump();
     EXPECT_EQ(Send(R"({"cmd":"click","path":"Ad Overlay/Full Screen/Close"})")["ok"], false);
     Ok(R"({"cmd":"seconds","s":2})");
     Ok(R"({"cmd":"click","path":"Ad Overlay/Full Screen/Close"})");
@@ -48,11 +48,14 @@ TEST_F(AdScenario, NextShowsTheInterstitialOverTheGameUntilThePlayerClosesIt) {
     state = Ok(R"({"cmd":"ad_state"})");
     EXPECT_TRUE(state["fullScreen"].is_null());
     EXPECT_EQ(Ok(R"({"cmd":"state"})")["timeScale"], 1.0);
-    // The next interstitial is on its way.
+    // The next interstitial is on its way, and the menus take clicks again.
     bool loading = false;
     for (const Json& ad : state["mobile"]["ads"])
         loading = loading || (ad["kind"] == "interstitial" && ad["state"] == "loading");
     EXPECT_TRUE(loading) << state.dump();
+    Ok(R"({"cmd":"click","path":"Menu/Level Selection/Pages/Page 1/Level 1"})");
+    Ok(R"({"cmd":"frames","n":2})");
+    EXPECT_EQ(Ok(R"({"cmd":"state"})")["scene"], "Game Play");
 }
 
 TEST_F(AdScenario, WithNoFillNothingIsShownAndNothingWaits) {

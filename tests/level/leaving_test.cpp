@@ -1,5 +1,6 @@
 // The buttons that leave the level: Next's unlock rule, Home, Restart, and what they store.
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -17,6 +18,7 @@ struct LeavingTest : GamePlayTest {
     }
 };
 
+
 // The next level is unlocked only when the level just played is the highest unlocked one and
 // not the scene's last.
 TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowTheLast) {
@@ -30,7 +32,6 @@ TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowT
         {20, 4, 4, 5, "the highest unlocked level 4 of 20"},
         {20, 20, 20, 20, "level 20 of 20"},
     };
-    StandInScene("Selection", true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         Open(c.played, 1);
@@ -43,34 +44,39 @@ TEST_F(LeavingTest, NextUnlocksTheNextLevelOnlyFromTheHighestUnlockedLevelBelowT
 }
 
 TEST_F(LeavingTest, NextWithNothingStoredUnlocksLevelOne) {
-    StandInScene("Selection", true);
     Open(std::nullopt, std::nullopt);
     manager->Next();
     EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
 }
 
-// Home from the pause window and Next from the result window reach the menus at full speed, with
-// the screen the menus are to open on stored.
-TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateForTheMenusAndLeaveAtFullSpeed) {
-    StandInScene("Selection", true);
+// Next and Home store the scene state the menus open on, and open them.
+TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateAndOpenTheMenus) {
+    // Pressed through the pointer, inside a frame, as a player presses them.
+    auto tap = [&](const char* path) {
+        const Vec2 at = Get(path).GetComponent<RectTransform>()->screenCenter();
+        rt().input().QueuePointer(0, at, true);
+        Frame();
+        rt().input().QueuePointer(0, at, false);
+        Frame();
+    };
     Open(1, 1);
     Frame();
     manager->Pause();
-    EXPECT_EQ(BoundOperation("Pause Window/Panel/Home"), "Home");
-    manager->Home();  // outside a frame the load takes effect at once
-    EXPECT_EQ(rt().activeSceneName(), "Selection");
+    Frame();
+    tap("Pause Window/Panel/Home");
     EXPECT_EQ(prefs().GetString("State"), "MainMenu");
     EXPECT_EQ(rt().time().timeScale, 1);
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
 
     Open(1, 1);
     Frame();
     manager->LevelComplete = true;
-    Frame();
-    EXPECT_EQ(BoundOperation("Level Complete Window/Body/Buttons/Next"), "Next");
-    manager->Next();
-    EXPECT_EQ(rt().activeSceneName(), "Selection");
+    Frames(120);  // the window's body slides in and its labels count up
+    tap("Level Complete Window/Body/Buttons/Next");
     EXPECT_EQ(prefs().GetString("State"), "LevelSelection");
-    EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
+    // The cleared level's window raised it to 1, and Next from the highest level raised it again.
+    EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 2);
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
 }
 
 TEST_F(LeavingTest, RestartLoadsTheLevelAfreshAtFullSpeed) {

@@ -1,0 +1,294 @@
+// The shipped start-up and "Selection" scenes as the game hosts them: the first run, the whole
+// menu used with keys and a controller alone, and the level locks on the real buttons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/game_host.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/graphics/scene_graphics.h"
+#include "engine/services/ad_networks.h"
+#include "game/ads/ads.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/menus/level.h"
+#include "game/menus/menu_focus.h"
+#include "game/menus/vehicle_carousel.h"
+#include "game/ui/dialogue.h"
+
+namespace parkade {
+namespace {
+
+struct SelectionSceneTest : ::testing::Test {
+    std::filesystem::path dataDir;
+    std::unique_ptr<GameHost> host;
+
+    // The ad networks never fill unless a test asks: nothing covers the menus.
+    explicit SelectionSceneTest(AdMode ads = AdMode::NoFill) {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("parkade_menus_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        HostConfig config;
+        config.dataDir = dataDir;
+        config.inMemoryPrefs = true;
+        config.capture = true;
+        config.adMode = ads;
+        host = std::make_unique<GameHost>(std::move(config));
+    }
+    ~SelectionSceneTest() override {
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    Runtime& rt() { return host->runtime(); }
+    PrefStore& prefs() { return rt().prefs(); }
+    void Frame() { rt().RunFrame(1.0 / 60); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    SceneObject* Find(std::string_view path) { return rt().activeScene()->FindPath(path); }
+    bool On(std::string_view path) {
+        SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    void Tap(Key k) {
+        rt().input().QueueKey(k, true);
+        Frame();
+        rt().input().QueueKey(k, false);
+        Frame();
+    }
+    void Pad(GamepadState pad) {
+        pad.connected = true;
+        rt().input().SetGamepad(pad);
+        Frame();
+        rt().input().SetGamepad(GamepadState{true});
+        Frame();
+    }
+    std::string Focused() {
+        Selectable* s = Find("Menu")->GetComponent<MenuFocus>()->focused();
+        return s ? s->object().name() : std::string("(none)");
+    }
+    std::string Screen() {
+        for (const char* s : {"Menu/Main Menu", "Menu/Vehicle Selection", "Menu/Level Selection"})
+            if (On(s)) return s + 5;
+        return "(none)";
+    }
+    void OpenMenu() {
+        ASSERT_TRUE(rt().LoadSceneNow("Selection"));
+        Frames(2);
+    }
+};
+
+TEST_F(SelectionSceneTest, FirstRunLoadsTheMenuBehindTheBarAndAsksForTheName) {
+    ASSERT_EQ(rt().scenes().StartupScene(), "Start Up");
+    ASSERT_TRUE(rt().LoadSceneNow("Start Up"));
+    Ref<Slider> bar = Find("Start Up/Loading Screen/Bar")->GetComponent<Slider>();
+    std::vector<float> seen;
+    for (int i = 0; i < 600 && rt().activeSceneName() != "Selection"; ++i) {
+        Frame();
+        if (bar) seen.push_back(bar->value());
+    }
+    ASSERT_EQ(rt().activeSceneName(), "Selection");
+    ASSERT_GE(seen.size(), 3u) << "the menu should load over several frames";
+    EXPECT_GT(seen[seen.size() / 2], 0);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    Frames(2);
+    EXPECT_EQ(prefs().GetString("State"), "MainMenu");
+    EXPECT_EQ(Screen(), "Main Menu");
+    EXPECT_TRUE(On("Menu/Name Window"));
+    EXPECT_FALSE(On("Menu/Rate Us Window"));
+    EXPECT_EQ(prefs().GetString("Mode"), "Nature");
+    EXPECT_EQ(Find("Menu/Main Menu/Modes/Nature")->GetComponent<Image>()->sprite().name, "mode_card_on");
+    EXPECT_EQ(Find("Menu/Main Menu/Modes/Snow")->GetComponent<Image>()->sprite().name, "mode_card");
+}
+
+TEST_F(SelectionSceneTest, TheNameIsTypedAndConfirmedWithKeysWithoutLeavingTheMainMenu) {
+    OpenMenu();
+    EXPECT_EQ(Focused(), "Field");
+    Tap(Key::Return);  // starts the edit
+    rt().input().QueueText("Kim");
+    Frame();
+    Tap(Key::Return);  // ends it; the main menu must not take this press
+    EXPECT_EQ(Screen(), "Main Menu");
+    EXPECT_TRUE(On("Menu/Name Window"));
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "OK");
+    Tap(Key::Return);
+    Frames(10);
+    EXPECT_EQ(prefs().GetString("PlayerName"), "Kim");
+    EXPECT_FALSE(On("Menu/Name Window"));
+    EXPECT_EQ(Find("Menu/Main Menu/Player/Name")->GetComponent<Text>()->text(), "Kim");
+    EXPECT_EQ(Screen(), "Main Menu");
+}
+
+TEST_F(SelectionSceneTest, EveryScreenWorksWithKeysAlone) {
+    prefs().SetString("PlayerName", "Kim");
+    OpenMenu();
+    EXPECT_EQ(Focused(), "Play");
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "Settings");
+    Tap(Key::Up);
+    Tap(Key::Return);
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    Tap(Key::Right);  // browses on this screen
+    EXPECT_EQ(Find("Menu/Vehicle Selection")->GetComponent<VehicleCarousel>()->selectedVehicle, 1);
+    EXPECT_EQ(Find("Menu/Vehicle Selection/Info/Name")->GetComponent<Text>()->text(), "SUV");
+    Tap(Key::Return);
+    EXPECT_EQ(Screen(), "Level Selection");
+    EXPECT_EQ(prefs().GetInt("Vehicle"), 2);
+    EXPECT_EQ(Focused(), "Level 1");
+    Tap(Key::Right);
+    EXPECT_EQ(Focused(), "Level 2");
+    Tap(Key::Return);  // locked on a fresh store
+    EXPECT_TRUE(On("Menu/Level Locked Window"));
+    EXPECT_EQ(Focused(), "OK");
+    Tap(Key::Escape);
+    Frames(10);
+    EXPECT_FALSE(On("Menu/Level Locked Window"));
+    EXPECT_EQ(Focused(), "Level 2") << "the focus comes back to where it was";
+    Tap(Key::Escape);
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    Tap(Key::Escape);
+    EXPECT_EQ(Screen(), "Main Menu");
+
+    // On the main menu Escape opens the exit window as it is released; there it closes it.
+    rt().input().QueueKey(Key::Escape, true);
+    Frame();
+    EXPECT_FALSE(On("Menu/Exit Window"));
+    rt().input().QueueKey(Key::Escape, false);
+    Frame();
+    EXPECT_TRUE(On("Menu/Exit Window"));
+    EXPECT_EQ(Focused(), "Stay");
+    Tap(Key::Escape);
+    Frames(10);
+    EXPECT_FALSE(On("Menu/Exit Window")) << "the release must not open it again";
+    EXPECT_FALSE(rt().quitRequested());
+}
+
+TEST_F(SelectionSceneTest, AfterAPointerPressReturnIsTheScreensOwnButNeverPassesAWindow) {
+    OpenMenu();  // first run: the name window is open
+    auto click = [&](Vec2 at) {
+        rt().input().QueuePointer(kMousePointerId, at, true);
+        Frame();
+        rt().input().QueuePointer(kMousePointerId, at, false);
+        Frame();
+    };
+    click({5, 5});  // on the window's shade: nothing there takes it
+    Tap(Key::Return);
+    EXPECT_EQ(Screen(), "Main Menu") << "the key went past the name window";
+    EXPECT_TRUE(On("Menu/Name Window"));
+    Find("Menu/Name Window")->GetComponent<Dialogue>()->HideDialogue();
+    Frames(10);
+
+    click({5, 5});
+    EXPECT_FALSE(On("Menu/Focus")) << "a pointer press hides the highlight";
+    Tap(Key::Return);  // the main menu's own Return
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    EXPECT_TRUE(On("Menu/Focus"));
+}
+
+TEST_F(SelectionSceneTest, AModeCardMarksItselfAloneAndTheShowroomFollows) {
+    prefs().SetString("PlayerName", "Kim");
+    OpenMenu();
+    EXPECT_EQ(CurrentSky(rt()).name, "SkyNature");
+    auto card = [&](const char* name) {
+        return Find(std::string("Menu/Main Menu/Modes/") + name)->GetComponent<Image>()->sprite().name;
+    };
+    for (const char* mode : {"Snow", "Night", "Night", "Nature"}) {
+        Find(std::string("Menu/Main Menu/Modes/") + mode)->GetComponent<Button>()->Press();
+        EXPECT_EQ(prefs().GetString("Mode"), mode);
+        for (const char* other : {"Nature", "Snow", "Night"})
+            EXPECT_EQ(card(other), std::string(other) == mode ? "mode_card_on" : "mode_card") << mode;
+        EXPECT_EQ(CurrentSky(rt()).name, std::string("Sky") + mode);
+    }
+}
+
+TEST_F(SelectionSceneTest, AControllerAloneReachesALevel) {
+    prefs().SetString("PlayerName", "Kim");
+    OpenMenu();
+    GamepadState a;
+    a.confirmWentDown = true;
+    Pad(a);
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    GamepadState right;
+    right.navigateX = 1;
+    Pad(right);
+    Pad(right);
+    EXPECT_EQ(Find("Menu/Vehicle Selection")->GetComponent<VehicleCarousel>()->selectedVehicle, 2);
+    GamepadState b;
+    b.backWentDown = true;
+    Pad(b);
+    EXPECT_EQ(Screen(), "Main Menu");
+    Pad(a);
+    Pad(a);
+    EXPECT_EQ(Screen(), "Level Selection");
+    Pad(a);
+    Frame();
+    EXPECT_EQ(rt().activeSceneName(), "Game Play");
+    EXPECT_EQ(prefs().GetInt("Level"), 1);
+    EXPECT_EQ(prefs().GetInt("Vehicle"), 3);
+}
+
+TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBothPages) {
+    prefs().SetString("PlayerName", "Kim");
+    prefs().SetString("State", "LevelSelection");
+    prefs().SetInt("UnlockedLevels", 12);
+    OpenMenu();
+    EXPECT_EQ(Screen(), "Level Selection");
+    EXPECT_TRUE(On("Menu/Level Selection/Pages/Page 1"));
+    EXPECT_FALSE(On("Menu/Level Selection/Pages/Page 2"));
+    EXPECT_FALSE(On("Menu/Level Selection/Previous Page"));
+    for (int n : {1, 10, 11, 12, 13, 20}) {
+        const std::string page = n <= 10 ? "Page 1" : "Page 2";
+        auto* level = Find("Menu/Level Selection/Pages/" + page + "/Level " + std::to_string(n))
+                          ->GetComponent<Level>();
+        EXPECT_EQ(level->Locked, n > 12) << n;
+        EXPECT_EQ(level->LockImage->activeSelf(), n > 12) << n;
+        EXPECT_EQ(level->LevelNoText->text(), std::to_string(n));
+    }
+    EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 1/On"));
+    Find("Menu/Level Selection/Next Page")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(On("Menu/Level Selection/Pages/Page 2"));
+    EXPECT_FALSE(On("Menu/Level Selection/Next Page"));
+    EXPECT_FALSE(On("Menu/Level Selection/Page Dots/Dot 1/On"));
+    EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 2/On"));
+    EXPECT_EQ(prefs().GetInt("Level 12"), 1);
+    EXPECT_EQ(prefs().GetInt("Level 13", -1), -1);
+}
+
+// With filling networks, from the start-up scene: the ads object it brings stays, the menus'
+// copy goes, and the screens ask for their adverts.
+struct SelectionWithAdsTest : SelectionSceneTest {
+    SelectionWithAdsTest() : SelectionSceneTest(AdMode::Fill) {}
+    AdStage& stage() { return rt().System<AdNetworks>()->stage(); }
+    void RunSeconds(double s) {
+        for (double t = 0; t < s; t += 1.0 / 60) Frame();
+    }
+};
+
+TEST_F(SelectionWithAdsTest, TheMenusAskForTheirAdverts) {
+    prefs().SetString("PlayerName", "Kim");
+    ASSERT_TRUE(rt().LoadSceneNow("Start Up"));
+    for (int i = 0; i < 600 && rt().activeSceneName() != "Selection"; ++i) Frame();
+    ASSERT_EQ(rt().activeSceneName(), "Selection");
+    RunSeconds(1);
+    ASSERT_NE(Ads::instance(rt()), nullptr);
+    EXPECT_EQ(rt().persistentScene().FindRoot("Ads"), &Ads::instance(rt())->object());
+    EXPECT_EQ(Find("Ads"), nullptr) << "the menu's own copy should have gone";
+    EXPECT_EQ(stage().banners().size(), 1u) << "banner one on the main menu";
+
+    // Back from a level onto level selection: an interstitial first.
+    prefs().SetString("State", "LevelSelection");
+    ASSERT_TRUE(rt().LoadSceneNow("Selection"));
+    Frames(2);
+    EXPECT_EQ(Screen(), "Level Selection");
+    EXPECT_TRUE(stage().fullScreenUp());
+}
+
+}  // namespace
+}  // namespace parkade
