@@ -19,6 +19,7 @@
 #include "engine/render/quality.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/settings/graphics_settings.h"
 
 namespace parkade {
 namespace {
@@ -111,8 +112,8 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
     rt.log().Write("Renderer: " + renderer->Description());
-    // Until the player picks one, the level suits the renderer (the software level without a GPU).
-    int quality = renderer->DefaultQuality();
+    // The player's pick, else the level that suits the renderer (the software level without a GPU).
+    int quality = ChosenGraphicsLevel(rt.prefs(), renderer->DefaultQuality());
     SetQualityLevel(rt, quality);
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");

@@ -1,9 +1,12 @@
 #include "game/settings/register_settings.h"
 
 #include "engine/core/type_info.h"
+#include "game/settings/button_clicks.h"
+#include "game/settings/graphics_settings.h"
 #include "game/settings/setting_button_type_dialogue.h"
 #include "game/settings/setting_dialogue.h"
 #include "game/settings/setting_toggle_type_dialogue.h"
+#include "game/settings/sound_volume.h"
 #include "game/settings/sounds.h"
 
 namespace parkade {
@@ -14,6 +17,9 @@ void RegisterSettingsComponents() {
     r.Add<SettingDialogue>();
     r.Add<SettingToggleTypeDialogue>();
     r.Add<SettingButtonTypeDialogue>();
+    r.Add<SoundVolume>();
+    r.Add<GraphicsSettings>();
+    r.Add<ButtonClicks>();
 }
 
 }  // namespace parkade

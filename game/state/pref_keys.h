@@ -27,4 +27,9 @@ inline constexpr std::string_view kLevelPoints = "LevelPoints";    // int
 inline constexpr std::string_view kLevelTime = "LevelTime";        // int, whole seconds
 inline constexpr std::string_view kLevelStatus = "LevelStatus";    // string
 
+// The game's own settings, beyond the control scheme, sound switch and quality switch above.
+inline constexpr std::string_view kSoundVolume = "SoundVolume";      // int, 0..100; missing: 100
+inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
+
 }  // namespace parkade::pref_keys
+
