@@ -1,6 +1,6 @@
 #pragma once
-// The player's volume, 0 to 100, stored under its own key and applied to all the game's sound
-// at once: on the scene's first frame and whenever the slider moves. The sound switch still
+// The player's music and effects volumes, 0 to 100 each, stored under their own keys and applied
+// at once: on the scene's first frame and whenever a slider moves. The sound switch still
 // decides whether anything is heard at all.
 #include <string_view>
 
@@ -15,17 +15,20 @@ public:
     static constexpr std::string_view kTypeName = "SoundVolume";
     static constexpr int kFullVolume = 100;
 
-    Ref<Slider> slider;  // 0..100
-    Ref<Text> valueText;
+    Ref<Slider> musicSlider, effectsSlider;  // 0..100
+    Ref<Text> musicText, effectsText;
 
     void FirstFrame() override;
-    // Bound to the slider (its value, 0..100).
-    void SetVolume(float value);
+    // Bound to the sliders (their value, 0..100).
+    void SetMusicVolume(float value);
+    void SetEffectsVolume(float value);
 
     static void Reflect(TypeBuilder<SoundVolume>& t);
 
 private:
-    void Apply(int volume);
+    int Stored(std::string_view key) const;
+    void Store(std::string_view key, float value);
+    void Apply();
 };
 
 }  // namespace parkade

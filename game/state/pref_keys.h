@@ -28,7 +28,8 @@ inline constexpr std::string_view kLevelTime = "LevelTime";        // int, whole
 inline constexpr std::string_view kLevelStatus = "LevelStatus";    // string
 
 // The game's own settings, beyond the control scheme, sound switch and quality switch above.
-inline constexpr std::string_view kSoundVolume = "SoundVolume";      // int, 0..100; missing: 100
+inline constexpr std::string_view kMusicVolume = "MusicVolume";      // int, 0..100; missing: 100
+inline constexpr std::string_view kEffectsVolume = "EffectsVolume";  // int, 0..100; missing: 100
 inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
 
 }  // namespace parkade::pref_keys

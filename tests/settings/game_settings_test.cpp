@@ -1,4 +1,4 @@
-// The game's own settings: the volume that reaches the sound backend, the graphics level the
+// The game's own settings: the volumes that reach the sound backend, the graphics level the
 // player picks, and the click that every menu button plays.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/settings/sound_volume.h"
 #include "game/state/pref_keys.h"
 #include "tests/game_widgets/widget_fixture.h"
+#include "tests/settings/recording_audio.h"
 
 namespace parkade {
 namespace {
@@ -18,48 +19,74 @@ namespace {
 using namespace pref_keys;
 
 struct GameSettingsTest : WidgetFixture {
+    SoundData clip_;
     GameSettingsTest() {
         AddSound();
         rt.AddSystem<SceneGraphics>();
+        clip_.name = "tone";
+        clip_.samples.assign(44100, 1000);
     }
     float Gain() { return rt.System<SoundSystem>()->backend().EffectiveGain(); }
 };
 
-TEST_F(GameSettingsTest, TheVolumeReachesTheBackendAtOnceAndOnTheNextScene) {
-    Slider* slider = nullptr;
-    Text* label = nullptr;
+TEST_F(GameSettingsTest, MusicAndEffectsVolumesReachTheirVoicesAtOnceAndOnTheNextScene) {
+    RecordingAudio::Record record;
+    rt.AddSystem<SoundSystem>(rt, std::make_unique<RecordingAudio>(record),
+                              [this](std::string_view) -> const SoundData* { return &clip_; });
+    Slider* music = nullptr;
+    Slider* effects = nullptr;
+    Text* musicLabel = nullptr;
     SoundVolume* volume = nullptr;
+    AudioSource* song = nullptr;
+    AudioSource* engine = nullptr;
     auto build = [&](Scene& s) {
         s.CreateObject("Ears").AddComponent<AudioListener>();
         SceneObject& o = s.CreateObject("Volume");
-        slider = &o.AddChild("Slider").AddComponent<Slider>();
-        slider->maxValue = 100;
-        label = &o.AddChild("Value").AddComponent<Text>();
+        music = &o.AddChild("Music").AddComponent<Slider>();
+        effects = &o.AddChild("Effects").AddComponent<Slider>();
+        music->maxValue = effects->maxValue = 100;
+        musicLabel = &o.AddChild("Music Value").AddComponent<Text>();
         volume = &o.AddComponent<SoundVolume>();
-        volume->slider = *slider;
-        volume->valueText = *label;
+        volume->musicSlider = *music, volume->effectsSlider = *effects;
+        volume->musicText = *musicLabel;
+        song = &s.CreateObject("Song").AddComponent<AudioSource>();
+        song->music = true, song->volume = 0.5f, song->clip.name = "tone";
+        engine = &s.CreateObject("Engine").AddComponent<AudioSource>();
+        engine->clip.name = "tone";
     };
+    auto songVolume = [&] { return record.sourceVolume.at(1); };
+    auto engineVolume = [&] { return record.sourceVolume.at(2); };
     Load(build);
     Frame();
-    EXPECT_EQ(Gain(), 1.0f);  // missing: full volume
-    EXPECT_EQ(slider->value(), 100.0f);
-    EXPECT_EQ(label->text(), "100");
+    song->Play(), engine->Play();
+    EXPECT_EQ(songVolume(), 0.5f);  // missing: full volume
+    EXPECT_EQ(engineVolume(), 1.0f);
+    EXPECT_EQ(music->value(), 100.0f);
+    EXPECT_EQ(musicLabel->text(), "100");
 
-    volume->SetVolume(39.6f);
-    EXPECT_FLOAT_EQ(Gain(), 0.4f);
-    EXPECT_EQ(prefs().GetInt(kSoundVolume), 40);
-    EXPECT_EQ(label->text(), "40");
+    volume->SetMusicVolume(39.6f);  // playing voices follow at once
+    EXPECT_FLOAT_EQ(songVolume(), 0.2f);
+    EXPECT_EQ(engineVolume(), 1.0f);
+    EXPECT_EQ(prefs().GetInt(kMusicVolume), 40);
+    EXPECT_EQ(musicLabel->text(), "40");
+    volume->SetEffectsVolume(25);
+    EXPECT_FLOAT_EQ(engineVolume(), 0.25f);
+    engine->PlayOneShot();
+    EXPECT_FLOAT_EQ(record.oneShotVolumes.back(), 0.25f);
 
-    rt.System<SoundSystem>()->backend().SetMasterGain(1);  // as a fresh run would start
+    rt.System<SoundSystem>()->SetVolumes(1, 1);  // as a fresh run would start
+    record.sourceVolume.clear();
     Load(build);
     Frame();
-    EXPECT_FLOAT_EQ(Gain(), 0.4f);
-    EXPECT_EQ(slider->value(), 40.0f);
+    song->Play(), engine->Play();
+    EXPECT_FLOAT_EQ(record.sourceVolume.at(3), 0.2f);
+    EXPECT_FLOAT_EQ(record.sourceVolume.at(4), 0.25f);
+    EXPECT_EQ(effects->value(), 25.0f);
 
-    prefs().SetInt(kSoundVolume, 400);  // a hand-edited store stays in range
+    prefs().SetInt(kMusicVolume, 400);  // a hand-edited store stays in range
     Load(build);
     Frame();
-    EXPECT_EQ(Gain(), 1.0f);
+    EXPECT_EQ(rt.System<SoundSystem>()->musicVolume(), 1.0f);
 }
 
 TEST_F(GameSettingsTest, PickingAGraphicsLevelStepsTheTableAndRemembersIt) {

@@ -11,6 +11,7 @@
 #include "engine/graphics/scene_graphics.h"
 #include "game/state/pref_keys.h"
 #include "game/ui/image_switches.h"
+#include "game/menus/menu_focus.h"
 #include "packages/vehicle/controller_settings.h"
 #include "tests/level/game_play_fixture.h"
 
@@ -106,20 +107,29 @@ TEST_F(SettingsSceneTest, KeysFlipAControlToggleAndMoveTheVolume) {
     prefs().SetInt(kSound, 1);
     OpenMenu();
     Press("Menu/Main Menu/Settings");
+    auto focused = [&] { return Get("Menu").GetComponent<MenuFocus>()->focused()->object().name(); };
     Tap(Key::Down);  // shows the highlight on DONE
     Tap(Key::Up);    // the graphics level's row
     Tap(Key::Up);    // the sound button
-    auto& slider = *Get("Menu/Settings/Window/Body/Volume").GetComponent<Slider>();
-    Tap(Key::Right);  // the slider beside it
+    Tap(Key::Right);
+    Tap(Key::Down);
+    ASSERT_EQ(focused(), "Effects");
     Tap(Key::Left);
     Tap(Key::Left);
-    EXPECT_EQ(slider.value(), 80.0f);
-    EXPECT_EQ(prefs().GetInt(kSoundVolume), 80);
-    EXPECT_FLOAT_EQ(Gain(), 0.8f);
-    EXPECT_EQ(Label("Menu/Settings/Window/Body/Volume Value"), "80");
-    Tap(Key::Up);
+    EXPECT_EQ(Get("Menu/Settings/Window/Body/Effects").GetComponent<Slider>()->value(), 80.0f);
+    EXPECT_EQ(prefs().GetInt(kEffectsVolume), 80);
+    EXPECT_FLOAT_EQ(rt().System<SoundSystem>()->effectsVolume(), 0.8f);
+    EXPECT_EQ(Label("Menu/Settings/Window/Body/Effects Value"), "80");
+    for (Key k : {Key::Up, Key::Up, Key::Up}) Tap(k);
+    ASSERT_EQ(focused(), "Tilt");
     Tap(Key::Return);
-    EXPECT_EQ(prefs().GetString(kControls, "none"), "none");  // stored only when closed
+    EXPECT_TRUE(Toggled("Menu/Settings/Window/Body/Controls/Tilt"));
+    EXPECT_FALSE(Toggled("Menu/Settings/Window/Body/Controls/Steering"));
+    Tap(Key::Return);  // a group keeps its last toggle on
+    EXPECT_TRUE(Toggled("Menu/Settings/Window/Body/Controls/Tilt"));
+    EXPECT_EQ(prefs().GetString(kControls, "none"), "none");  // stored when the window closes
+    Tap(Key::Escape);  // DONE
+    EXPECT_EQ(prefs().GetString(kControls), "Tilt");
 }
 
 TEST_F(SettingsSceneTest, TheGraphicsPickerShowsAndSetsTheLevel) {
