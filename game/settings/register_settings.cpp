@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "game/settings/button_clicks.h"
+#include "game/settings/display_toggles.h"
 #include "game/settings/graphics_settings.h"
 #include "game/settings/setting_button_type_dialogue.h"
 #include "game/settings/setting_dialogue.h"
@@ -20,6 +21,7 @@ void RegisterSettingsComponents() {
     r.Add<SoundVolume>();
     r.Add<GraphicsSettings>();
     r.Add<ButtonClicks>();
+    r.Add<DisplayToggles>();
 }
 
 }  // namespace parkade

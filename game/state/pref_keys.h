@@ -31,6 +31,7 @@ inline constexpr std::string_view kLevelStatus = "LevelStatus";    // string
 inline constexpr std::string_view kMusicVolume = "MusicVolume";      // int, 0..100; missing: 100
 inline constexpr std::string_view kEffectsVolume = "EffectsVolume";  // int, 0..100; missing: 100
 inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
+inline constexpr std::string_view kVsync = "Vsync";                  // int, 1 on; missing: on
 
 }  // namespace parkade::pref_keys
 

@@ -6,7 +6,9 @@
 #include "engine/graphics/scene_graphics.h"
 #include "engine/render/quality.h"
 #include "engine/ui/button.h"
+#include "engine/graphics/display_settings.h"
 #include "game/settings/button_clicks.h"
+#include "game/settings/display_toggles.h"
 #include "game/settings/graphics_settings.h"
 #include "game/settings/sound_volume.h"
 #include "game/state/pref_keys.h"
@@ -141,6 +143,44 @@ TEST_F(GameSettingsTest, EveryButtonUnderTheObjectClicksAndTheClickFollowsTheLis
     EXPECT_EQ(backend.OneShotsPlaying(), before + 2);
     listener->SetEnabled(false);
     EXPECT_EQ(Gain(), 0.0f);
+}
+
+}  // namespace
+}  // namespace parkade
+
+namespace parkade {
+namespace {
+
+TEST_F(GameSettingsTest, DisplayTogglesShowTheDisplayAndPassAChangeToTheWindowLoopOnce) {
+    DisplaySettings& display = rt.GetService<DisplaySettings>();
+    display.fullscreen = true;
+    Toggle* fullscreen = nullptr;
+    Toggle* vsync = nullptr;
+    SceneObject* window = nullptr;
+    Load([&](Scene& s) {
+        window = &s.CreateObject("Window");
+        fullscreen = &window->AddChild("Fullscreen").AddComponent<Toggle>();
+        vsync = &window->AddChild("Vsync").AddComponent<Toggle>();
+        auto& d = window->AddComponent<DisplayToggles>();
+        d.fullscreenToggle = *fullscreen, d.vsyncToggle = *vsync;
+        fullscreen->onValueChanged.AddListener([&d](bool on) { d.SetFullscreen(on); });
+        vsync->onValueChanged.AddListener([&d](bool on) { d.SetVsync(on); });
+    });
+    EXPECT_TRUE(fullscreen->isOn());
+    EXPECT_TRUE(vsync->isOn());
+    EXPECT_FALSE(display.TakeChanges());  // showing the state asks for nothing
+    EXPECT_TRUE(VsyncChosen(prefs()));
+
+    vsync->Press();
+    EXPECT_FALSE(display.vsync);
+    EXPECT_FALSE(VsyncChosen(prefs()));
+    EXPECT_TRUE(display.TakeChanges());
+    EXPECT_FALSE(display.TakeChanges());
+
+    display.fullscreen = false;  // F11 in the window
+    window->SetActive(false);
+    window->SetActive(true);
+    EXPECT_FALSE(fullscreen->isOn());
 }
 
 }  // namespace

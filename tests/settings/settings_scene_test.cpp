@@ -109,6 +109,7 @@ TEST_F(SettingsSceneTest, KeysFlipAControlToggleAndMoveTheVolume) {
     Press("Menu/Main Menu/Settings");
     auto focused = [&] { return Get("Menu").GetComponent<MenuFocus>()->focused()->object().name(); };
     Tap(Key::Down);  // shows the highlight on DONE
+    Tap(Key::Up);    // the display row
     Tap(Key::Up);    // the graphics level's row
     Tap(Key::Up);    // the sound button
     Tap(Key::Right);
