@@ -5,7 +5,10 @@
 namespace parkade {
 
 SoundSystem::SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips)
-    : runtime_(runtime), backend_(std::move(backend)), clips_(std::move(clips)) {
+    : RuntimeSystem(SystemOrder::Sound),
+      runtime_(runtime),
+      backend_(std::move(backend)),
+      clips_(std::move(clips)) {
     // No listener yet: a scene without one stays silent, as a scene would.
     backend_->SetListenerEnabled(false);
 }
@@ -27,7 +30,7 @@ void SoundSystem::SetVolumes(float music, float effects) {
     for (const Ref<AudioSource>& s : voiced_) s->Apply();
 }
 
-void SoundSystem::Render() { backend_->Update(runtime_.time().unscaledDeltaTime); }
+void SoundSystem::Present() { backend_->Update(runtime_.time().unscaledDeltaTime); }
 
 void SoundSystem::SceneChanged() {}
 

@@ -1,7 +1,7 @@
 #include "game/menus/exit_windows.h"
 
 #include "engine/core/runtime.h"
-#include "game/ads/ad_facade.h"
+#include "game/ads/ads.h"
 #include "game/ui/dialogue.h"
 
 namespace parkade {
@@ -35,7 +35,7 @@ void ExitDialogue::Frame() {
 }
 
 void ExitDialogue::ShowExitDialogue() {
-    if (AdFacade* ads = RegisteredAds()) ads->showVideoInterstitial();
+    if (Ads* ads = Ads::instance(runtime())) ads->showVideoInterstitial();
     Open(Dialogue);
 }
 

@@ -1,7 +1,7 @@
 #include "game/menus/level_selection.h"
 
 #include "engine/core/runtime.h"
-#include "game/ads/ad_facade.h"
+#include "game/ads/ads.h"
 #include "game/menus/level.h"
 #include "game/menus/level_buttons.h"
 #include "game/menus/page_navigation.h"
@@ -46,7 +46,7 @@ void LevelSelection::Next() {
     }
     runtime().prefs().SetInt(pref_keys::kLevel, SelectedLevel);
     if (Loading) Loading->SetActive(true);
-    if (AdFacade* ads = RegisteredAds()) ads->hideAdmobBannerOne();
+    if (Ads* ads = Ads::instance(runtime())) ads->hideAdmobBannerOne();
     LoadGamePlay(runtime(), Loading);
 }
 

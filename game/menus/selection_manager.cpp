@@ -1,7 +1,7 @@
 #include "game/menus/selection_manager.h"
 
 #include "engine/core/runtime.h"
-#include "game/ads/ad_facade.h"
+#include "game/ads/ads.h"
 #include "game/state/pref_keys.h"
 
 namespace parkade {
@@ -24,7 +24,7 @@ void SelectionManager::FirstFrame() {
 }
 
 void SelectionManager::showMainMenu() {
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobBannerOne();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobBannerOne();
     SetActive(vehicleSelection, false);
     SetActive(levelSelection, false);
     SetActive(mainMenu, true);
@@ -37,7 +37,7 @@ void SelectionManager::showVehicleSelection() {
 }
 
 void SelectionManager::showLevelSelection() {
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobInterstitial();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobInterstitial();
     SetActive(mainMenu, false);
     SetActive(vehicleSelection, false);
     SetActive(levelSelection, true);

@@ -1,5 +1,6 @@
 // The buttons that leave the level: Next's unlock rule, Home, Restart, and what they store.
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -48,13 +49,21 @@ TEST_F(LeavingTest, NextWithNothingStoredUnlocksLevelOne) {
     EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
 }
 
-// Until the menu scene is in the game, Next and Home store the scene state, say that
-// "Selection" is missing and leave the player in the level, not behind the loading screen.
+// Next and Home store the scene state the menus open on, and open them.
 TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateAndOpenTheMenus) {
+    // Pressed through the pointer, inside a frame, as a player presses them.
+    auto tap = [&](const char* path) {
+        const Vec2 at = Get(path).GetComponent<RectTransform>()->screenCenter();
+        rt().input().QueuePointer(0, at, true);
+        Frame();
+        rt().input().QueuePointer(0, at, false);
+        Frame();
+    };
     Open(1, 1);
     Frame();
     manager->Pause();
-    Get("Pause Window/Panel/Home").GetComponent<Button>()->Press();  // outside a frame: at once
+    Frame();
+    tap("Pause Window/Panel/Home");
     EXPECT_EQ(prefs().GetString("State"), "MainMenu");
     EXPECT_EQ(rt().time().timeScale, 1);
     EXPECT_EQ(rt().activeSceneName(), "Selection");
@@ -62,10 +71,11 @@ TEST_F(LeavingTest, NextAndHomeStoreTheSceneStateAndOpenTheMenus) {
     Open(1, 1);
     Frame();
     manager->LevelComplete = true;
-    Frame();
-    Get("Level Complete Window/Body/Buttons/Next").GetComponent<Button>()->Press();
+    Frames(120);  // the window's body slides in and its labels count up
+    tap("Level Complete Window/Body/Buttons/Next");
     EXPECT_EQ(prefs().GetString("State"), "LevelSelection");
-    EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 1);
+    // The cleared level's window raised it to 1, and Next from the highest level raised it again.
+    EXPECT_EQ(prefs().GetInt("UnlockedLevels"), 2);
     EXPECT_EQ(rt().activeSceneName(), "Selection");
 }
 

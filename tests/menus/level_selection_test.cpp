@@ -89,7 +89,6 @@ TEST_F(ListVariantTest, UnlockingStoresOneUnderEachButtonsName) {
 TEST_F(ListVariantTest, ALockedChoiceOpensTheWindowAndAnUnlockedOneStartsTheLevel) {
     prefs().SetInt("UnlockedLevels", 3);
     Build(5);
-    ads.calls.clear();
     buttons->child(2)->SetLocalScale({1.2f, 1.2f, 1});
     buttons->child(3)->GetComponent<Button>()->Press();  // level 4
     EXPECT_TRUE(lockWindow->activeSelf());
@@ -101,7 +100,6 @@ TEST_F(ListVariantTest, ALockedChoiceOpensTheWindowAndAnUnlockedOneStartsTheLeve
     // Outside a frame the load happens at once.
     buttons->child(2)->GetComponent<Button>()->Press();  // level 3
     EXPECT_EQ(prefs().GetInt("Level"), 3);
-    EXPECT_EQ(ads.calls, std::vector<std::string>{"hideBannerOne"});
     EXPECT_EQ(rt.activeSceneName(), "Game Play");
 }
 

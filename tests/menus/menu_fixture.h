@@ -1,25 +1,21 @@
 #pragma once
-// Menu scripts on small scenes built in code: the widget fixture's runtime, a stand-in for the
-// ad networks (which cannot run here), and a "Game Play" that is just a named empty scene.
+// Menu scripts on small scenes built in code: the widget fixture's runtime (with no ads object,
+// so every advert call is skipped) and a "Game Play" that is just a named empty scene.
 #include <string>
 #include <vector>
 
 #include "engine/core/built_scene.h"
-#include "tests/level/recording_ads.h"
 #include "tests/game_widgets/widget_fixture.h"
 
 namespace parkade {
 
 struct MenuFixture : WidgetFixture {
-    RecordingAds ads;
     std::shared_ptr<MemoryAnalyticsSink> events = std::make_shared<MemoryAnalyticsSink>();
 
     MenuFixture() {
         rt.analytics().AddSink(events);
         rt.scenes().Add("Game Play", BuiltScene([](Scene& s) { s.CreateObject("Level Root"); }));
-        RegisterAds(&ads);
     }
-    ~MenuFixture() override { RegisterAds(nullptr); }
 
     void Key(parkade::Key k, bool down) { rt.input().QueueKey(k, down); }
     // Down in one frame, up in the next.

@@ -22,8 +22,6 @@ namespace {
 
 struct ScreensTest : MenuFixture {
     SceneObject *mainMenu = nullptr, *vehicles = nullptr, *levels = nullptr, *overlay = nullptr;
-    // The screen that was on when each advert was asked for.
-    std::vector<std::string> onAtAdvert;
 
     void Build() {
         Load([&](Scene& s) {
@@ -54,48 +52,32 @@ struct ScreensTest : MenuFixture {
 };
 
 TEST_F(ScreensTest, StateOpensLevelSelectionOnlyOnAnExactMatch) {
-    const struct { const char* state; const char* opens; const char* advert; } cases[] = {
-        {nullptr, "main ", "showBannerOne"},
-        {"MainMenu", "main ", "showBannerOne"},
-        {"LevelSelection", "levels ", "showInterstitial"},
-        {"levelselection", "main ", "showBannerOne"},
-        {"LevelSelection ", "main ", "showBannerOne"},
+    const struct { const char* state; const char* opens; } cases[] = {
+        {nullptr, "main "},
+        {"MainMenu", "main "},
+        {"LevelSelection", "levels "},
+        {"levelselection", "main "},
+        {"LevelSelection ", "main "},
     };
     for (const auto& c : cases) {
         if (c.state) prefs().SetString("State", c.state);
-        ads.calls.clear();
         Build();
         Frame();
         EXPECT_EQ(On(), c.opens) << (c.state ? c.state : "(missing)");
-        EXPECT_EQ(ads.calls, std::vector<std::string>{c.advert});
         EXPECT_EQ(prefs().GetString("State"), c.state ? c.state : "") << "not written back";
     }
 }
 
-TEST_F(ScreensTest, TheAdvertIsAskedForBeforeTheScreenSwitchesAndSkippedWithoutAds) {
+TEST_F(ScreensTest, WithoutAnAdsObjectTheScreensStillSwitch) {
     Build();
     Frame();
     auto& manager = *rt.activeScene()->FindPath("Manager")->GetComponent<SelectionManager>();
-    struct SpyAds final : AdFacade {
-        ScreensTest* t;
-        void Note() { t->onAtAdvert.push_back(t->On()); }
-        void showAdmobSmartBanner() override {}
-        void hideAdmobSmartBanner() override {}
-        void showAdmobInterstitial() override { Note(); }
-        void showAdmobBannerOne() override { Note(); }
-        void hideAdmobBannerOne() override {}
-        void showVideoInterstitial() override {}
-    } spy;
-    spy.t = this;
-    RegisterAds(&spy);
-    manager.showLevelSelection();
-    manager.showMainMenu();
-    EXPECT_EQ(onAtAdvert, (std::vector<std::string>{"main ", "levels "}));
-    RegisterAds(nullptr);
     manager.showVehicleSelection();
     EXPECT_EQ(On(), "vehicles ");
     manager.showLevelSelection();
     EXPECT_EQ(On(), "levels ");
+    manager.showMainMenu();
+    EXPECT_EQ(On(), "main ");
 }
 
 TEST_F(ScreensTest, OnePressOfReturnMovesOneScreenOnly) {
@@ -286,23 +268,19 @@ TEST_F(WindowsTest, TheNameWindowOpensUntilANameIsStoredEvenAnEmptyOneIsKept) {
     EXPECT_TRUE(nameWindow->activeSelf());
 }
 
-TEST_F(WindowsTest, ExitDialogueOpensOnReleaseWithAVideoAdvertExitGameOnPress) {
+TEST_F(WindowsTest, ExitDialogueOpensOnReleaseExitGameOnPress) {
     Build(true);
-    ads.calls.clear();
     Key(Key::Escape, true);
     Frames(5);
     EXPECT_FALSE(exitWindow->activeSelf()) << "nothing while the key is held";
     Key(Key::Escape, false);
     Frame();
     EXPECT_TRUE(exitWindow->activeSelf());
-    EXPECT_EQ(ads.calls, std::vector<std::string>{"showVideoInterstitial"});
 
     Build(false);
-    ads.calls.clear();
     Key(Key::Escape, true);
     Frame();
     EXPECT_TRUE(exitWindow->activeSelf());
-    EXPECT_TRUE(ads.calls.empty());
     rt.activeScene()->FindPath("Menu")->GetComponent<ExitGame>()->Exit();
     EXPECT_TRUE(rt.quitRequested());
 }

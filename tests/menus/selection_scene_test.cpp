@@ -8,6 +8,8 @@
 #include "app/game_host.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/graphics/scene_graphics.h"
+#include "engine/services/ad_networks.h"
+#include "game/ads/ads.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/image.h"
@@ -25,7 +27,8 @@ struct SelectionSceneTest : ::testing::Test {
     std::filesystem::path dataDir;
     std::unique_ptr<GameHost> host;
 
-    SelectionSceneTest() {
+    // The ad networks never fill unless a test asks: nothing covers the menus.
+    explicit SelectionSceneTest(AdMode ads = AdMode::NoFill) {
         dataDir = std::filesystem::temp_directory_path() /
                   ("parkade_menus_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -34,6 +37,7 @@ struct SelectionSceneTest : ::testing::Test {
         config.dataDir = dataDir;
         config.inMemoryPrefs = true;
         config.capture = true;
+        config.adMode = ads;
         host = std::make_unique<GameHost>(std::move(config));
     }
     ~SelectionSceneTest() override {
@@ -257,6 +261,35 @@ TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBot
     EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 2/On"));
     EXPECT_EQ(prefs().GetInt("Level 12"), 1);
     EXPECT_EQ(prefs().GetInt("Level 13", -1), -1);
+}
+
+// With filling networks, from the start-up scene: the ads object it brings stays, the menus'
+// copy goes, and the screens ask for their adverts.
+struct SelectionWithAdsTest : SelectionSceneTest {
+    SelectionWithAdsTest() : SelectionSceneTest(AdMode::Fill) {}
+    AdStage& stage() { return rt().System<AdNetworks>()->stage(); }
+    void RunSeconds(double s) {
+        for (double t = 0; t < s; t += 1.0 / 60) Frame();
+    }
+};
+
+TEST_F(SelectionWithAdsTest, TheMenusAskForTheirAdverts) {
+    prefs().SetString("PlayerName", "Kim");
+    ASSERT_TRUE(rt().LoadSceneNow("Start Up"));
+    for (int i = 0; i < 600 && rt().activeSceneName() != "Selection"; ++i) Frame();
+    ASSERT_EQ(rt().activeSceneName(), "Selection");
+    RunSeconds(1);
+    ASSERT_NE(Ads::instance(rt()), nullptr);
+    EXPECT_EQ(rt().persistentScene().FindRoot("Ads"), &Ads::instance(rt())->object());
+    EXPECT_EQ(Find("Ads"), nullptr) << "the menu's own copy should have gone";
+    EXPECT_EQ(stage().banners().size(), 1u) << "banner one on the main menu";
+
+    // Back from a level onto level selection: an interstitial first.
+    prefs().SetString("State", "LevelSelection");
+    ASSERT_TRUE(rt().LoadSceneNow("Selection"));
+    Frames(2);
+    EXPECT_EQ(Screen(), "Level Selection");
+    EXPECT_TRUE(stage().fullScreenUp());
 }
 
 }  // namespace
