@@ -13,6 +13,7 @@
 #include "game/level/register_triggers.h"
 #include "game/menus/register_menus.h"
 #include "game/results/register_results.h"
+#include "game/settings/register_settings.h"
 #include "game/state/register_state.h"
 #include "game/ui/register_ui.h"
 #include "engine/audio/null_audio.h"
@@ -83,6 +84,7 @@ void RegisterAllComponents() {
     RegisterDemoComponents();
     RegisterMenuComponents();
     RegisterAdsComponents();
+    RegisterSettingsComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {

@@ -19,6 +19,9 @@
 #include "engine/render/quality.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_system.h"
+#include "engine/graphics/display_settings.h"
+#include "game/settings/display_toggles.h"
+#include "game/settings/graphics_settings.h"
 
 namespace parkade {
 namespace {
@@ -91,7 +94,10 @@ int RunWindow(GameHost& host, const Options& o) {
     Runtime& rt = host.runtime();
     WindowConfig config;
     config.state = LoadWindowState(host.dataFolder());
-    config.vsync = o.vsync;
+    DisplaySettings& display = rt.GetService<DisplaySettings>();
+    display.vsync = o.vsync && VsyncChosen(rt.prefs());
+    display.fullscreen = config.state.fullscreen;
+    config.vsync = display.vsync;
     std::string error;
     auto window = SdlWindow::Create(config, error);
     if (!window) {
@@ -111,8 +117,8 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
     rt.log().Write("Renderer: " + renderer->Description());
-    // Until the player picks one, the level suits the renderer (the software level without a GPU).
-    int quality = renderer->DefaultQuality();
+    // The player's pick, else the level that suits the renderer (the software level without a GPU).
+    int quality = ChosenGraphicsLevel(rt.prefs(), renderer->DefaultQuality());
     SetQualityLevel(rt, quality);
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
@@ -146,10 +152,17 @@ int RunWindow(GameHost& host, const Options& o) {
                     break;
                 case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
                 case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
+                case WindowEventKind::FullscreenChanged:
+                    display.fullscreen = window->State().fullscreen;
+                    break;
                 default: break;
             }
         }
         if (rt.quitRequested()) break;
+        if (display.TakeChanges()) {  // asked for by the settings window last frame
+            window->SetFullscreen(display.fullscreen);
+            window->SetVsync(display.vsync);
+        }
         // The engine pauses nothing by itself when minimised (the game hears the application
         // pause and decides); it only slows to 20 frames a second and skips showing them.
         const bool hidden = window->Minimized();

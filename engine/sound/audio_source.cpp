@@ -15,11 +15,16 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
     t.field("spatial", &AudioSource::spatial);
     t.field("minDistance", &AudioSource::minDistance);
     t.field("maxDistance", &AudioSource::maxDistance);
+    t.field("music", &AudioSource::music);
     t.method("Play", &AudioSource::Play);
     t.method("Stop", &AudioSource::Stop);
 }
 
 SoundSystem* AudioSource::system() const { return runtime().System<SoundSystem>(); }
+
+float AudioSource::Gain(const SoundSystem& s) const {
+    return volume * (music ? s.musicVolume() : s.effectsVolume());
+}
 
 void AudioSource::Apply() {
     SoundSystem* s = system();
@@ -32,7 +37,7 @@ void AudioSource::Apply() {
     SourceParams p;
     p.clip = ClipId{clipId_};
     p.loop = loop;
-    p.volume = volume;
+    p.volume = Gain(*s);
     p.pitch = pitch > 0.01f ? pitch : 0.01f;
     p.spatial = spatial;
     p.position = object().position();
@@ -45,7 +50,10 @@ void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     SoundSystem* s = system();
     if (!s) return;
-    if (!source_) source_ = s->backend().CreateSource().value;
+    if (!source_) {
+        source_ = s->backend().CreateSource().value;
+        s->AddVoiced(*this);
+    }
     Apply();
     s->backend().Play(SourceId{source_});
     wantPlaying_ = true;
@@ -65,7 +73,7 @@ void AudioSource::PlayOneShot() {
     if (!isActiveAndEnabled() || clip.empty()) return;
     if (SoundSystem* s = system())
         if (ClipId c = s->Clip(clip.name))
-            s->backend().PlayOneShot(c, volume, spatial, object().position());
+            s->backend().PlayOneShot(c, Gain(*s), spatial, object().position());
 }
 
 void AudioSource::Enabled() {

@@ -22,6 +22,8 @@ public:
     bool spatial = false;
     float minDistance = 2;
     float maxDistance = 80;
+    // Music follows the music volume; every other source is an effect.
+    bool music = false;
 
     void Play();
     void Stop();
@@ -37,6 +39,7 @@ public:
     void Destroyed() override;
 
 private:
+    float Gain(const SoundSystem& s) const;
     friend class SoundSystem;
     SoundSystem* system() const;
     uint32_t source_ = 0;

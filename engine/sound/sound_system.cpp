@@ -1,5 +1,7 @@
 #include "engine/sound/sound_system.h"
 
+#include <algorithm>
+
 namespace parkade {
 
 SoundSystem::SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips)
@@ -19,6 +21,13 @@ ClipId SoundSystem::Clip(const std::string& name) {
     if (!id) runtime_.log().Write("Sound clip \"" + name + "\" is unknown");
     uploaded_.emplace(name, id);
     return id;
+}
+
+void SoundSystem::SetVolumes(float music, float effects) {
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+    std::erase_if(voiced_, [](const Ref<AudioSource>& s) { return !s; });
+    for (const Ref<AudioSource>& s : voiced_) s->Apply();
 }
 
 void SoundSystem::Present() { backend_->Update(runtime_.time().unscaledDeltaTime); }

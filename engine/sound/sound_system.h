@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/sound/audio_source.h"
 
 namespace parkade {
 
@@ -37,6 +39,14 @@ public:
         if (listeners_ > 0) --listeners_;
         backend_->SetListenerEnabled(listeners_ > 0);
     }
+    // The player's two volumes, 0..1: music sources follow the first, all others the second.
+    // A change reaches the sources that are playing at once.
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+    void SetVolumes(float music, float effects);
+    // Sources with a voice, so that a volume change reaches them (AudioSource::Play).
+    void AddVoiced(AudioSource& source) { voiced_.emplace_back(source); }
+
     void Present() override;  // once per frame: advance the backend's clocks
     void SceneChanged() override;
 
@@ -46,6 +56,8 @@ private:
     ClipProvider clips_;
     std::unordered_map<std::string, ClipId> uploaded_;
     int listeners_ = 0;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+    std::vector<Ref<AudioSource>> voiced_;
     bool suspended_ = false, held_ = false;
 };
 

@@ -48,6 +48,10 @@ void Toggle::OnPointer(EventTriggerType kind, PointerEventData& event) {
         return;
     }
     event.Use();
+    Press();
+}
+
+void Toggle::Press() {
     if (!interactable()) return;
     ToggleGroup* g = group_.get();
     if (isOn_ && g && g->isActiveAndEnabled() && !g->allowSwitchOff) return;

@@ -25,6 +25,9 @@ public:
     void SetIsOn(bool on);
     // Sets the value without running onValueChanged or touching the group (scene set-up).
     void SetIsOnWithoutNotify(bool on);
+    // What a click does (keys and controllers press it too): flips the toggle, except that a
+    // group that does not allow switching off keeps its last toggle on.
+    void Press();
     ToggleGroup* group() const { return group_.get(); }
     void SetGroup(ToggleGroup* group);
 

@@ -243,6 +243,34 @@ SoundData Barrier() {
     return Finish("barrier", t.Samples(), 0.6f, false);
 }
 
+SoundData MenuMusic() {
+    // Eight seconds that loop: a soft arpeggio over C, A minor, F and G, two seconds each, with
+    // a quiet held chord under every bar. Every note ends before the loop does.
+    Track t(8.0f);
+    const int chords[4][4] = {{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}};
+    const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float barStart = 2.0f * static_cast<float>(bar);
+        for (int step = 0; step < 8; ++step)
+            t.Add(Note{.start = barStart + 0.25f * static_cast<float>(step),
+                       .duration = 0.22f,
+                       .frequency = Pitch(chords[bar][pattern[step]] + 12),
+                       .partials = {1, 0.3f, 0.1f},
+                       .amplitude = 0.35f,
+                       .decay = 0.25f,
+                       .release = 0.03f});
+        for (int midi : chords[bar])
+            t.Add(Note{.start = barStart,
+                       .duration = 1.95f,
+                       .frequency = Pitch(midi - 12),
+                       .partials = {1, 0.15f},
+                       .amplitude = 0.12f,
+                       .attack = 0.2f,
+                       .release = 0.3f});
+    }
+    return Finish("menu_music", t.Samples(), 0.5f, true);
+}
+
 constexpr Recipe<SoundData> kSounds[] = {
     {"engine_loop", EngineLoop},
     {"coin", Coin},
@@ -254,6 +282,7 @@ constexpr Recipe<SoundData> kSounds[] = {
     {"click", Click},
     {"tyre_squeal", TyreSqueal},
     {"barrier", Barrier},
+    {"menu_music", MenuMusic},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 
 namespace parkade {
@@ -78,6 +80,12 @@ void MenuFocus::Frame() {
         if (input.GetKeyDown(Key::Left) || pad.navigateX < 0) direction = {-1, 0};
         if (input.GetKeyDown(Key::Right) || pad.navigateX > 0) direction = {1, 0};
     }
+    // Left and Right on a slider change its value by a tenth of its range.
+    if (direction.x != 0 && visible_)
+        if (auto* slider = dynamic_cast<Slider*>(focused_.get())) {
+            slider->SetValue(slider->value() + direction.x * (slider->maxValue - slider->minValue) / 10);
+            return;
+        }
     if (direction.x != 0 || direction.y != 0) {
         if (visible_) Move(*scope, direction);
         visible_ = true;  // the first key only shows where the focus is
@@ -136,6 +144,8 @@ void MenuFocus::Move(FocusScope& scope, Vec2 direction) {
 void MenuFocus::Confirm(Selectable& control) {
     if (auto* button = dynamic_cast<Button*>(&control)) {
         button->Press();
+    } else if (auto* toggle = dynamic_cast<Toggle*>(&control)) {
+        toggle->Press();
     } else if (auto* field = dynamic_cast<InputField*>(&control)) {
         field->ActivateInputField();
         wasTyping_ = true;

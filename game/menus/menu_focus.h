@@ -2,7 +2,8 @@
 // Keyboard and game-controller use of the menus: one control at a time has the focus, shown by
 // a highlight drawn over it. Arrows (or the d-pad) move the focus to the nearest control in
 // that direction, Return (or A) presses it, Escape (or B) presses the back button of what is
-// shown. Mouse and touch keep working as before; a press with them hides the highlight until
+// shown; on a toggle Return flips it, and Left and Right on a slider change its value.
+// Mouse and touch keep working as before; a press with them hides the highlight until
 // the next key, and while it is hidden Return is left to the screen's own script (the first
 // press only shows the highlight again).
 //

@@ -27,4 +27,11 @@ inline constexpr std::string_view kLevelPoints = "LevelPoints";    // int
 inline constexpr std::string_view kLevelTime = "LevelTime";        // int, whole seconds
 inline constexpr std::string_view kLevelStatus = "LevelStatus";    // string
 
+// The game's own settings, beyond the control scheme, sound switch and quality switch above.
+inline constexpr std::string_view kMusicVolume = "MusicVolume";      // int, 0..100; missing: 100
+inline constexpr std::string_view kEffectsVolume = "EffectsVolume";  // int, 0..100; missing: 100
+inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
+inline constexpr std::string_view kVsync = "Vsync";                  // int, 1 on; missing: on
+
 }  // namespace parkade::pref_keys
+

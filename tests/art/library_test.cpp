@@ -28,7 +28,8 @@ const char* const kSprites[] = {
     "health_icon", "white",        "bar_fill",  "camera_icon", "home",
     "restart",     "next"};
 const char* const kSounds[] = {"engine_loop",  "coin", "hit",   "level_complete", "level_failed",
-                               "counter_tick", "star", "click", "tyre_squeal",    "barrier"};
+                               "counter_tick", "star", "click", "tyre_squeal",    "barrier",
+                               "menu_music"};
 
 TEST(GameArt, OffersEveryNameTheGameUses) {
     GameArtLibrary lib;

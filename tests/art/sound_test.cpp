@@ -9,7 +9,7 @@
 namespace parkade {
 namespace {
 
-const std::set<std::string_view> kLoops = {"engine_loop", "tyre_squeal"};
+const std::set<std::string_view> kLoops = {"engine_loop", "tyre_squeal", "menu_music"};
 
 TEST(Sounds, AreAudibleShortAndNeverClip) {
     GameArtLibrary lib;
@@ -20,7 +20,8 @@ TEST(Sounds, AreAudibleShortAndNeverClip) {
         EXPECT_EQ(s->sampleRate, 44100);
         EXPECT_EQ(s->loopable, kLoops.count(name) == 1) << name;
         ASSERT_GT(s->samples.size(), 441u) << name;  // at least 10 ms
-        EXPECT_LT(s->samples.size(), 44100u * 2) << name;
+        // Effects are short; the menu's music loops for eight seconds.
+        EXPECT_LT(s->samples.size(), 44100u * (name == "menu_music" ? 9 : 2)) << name;
         int peak = 0, step = 0;
         double energy = 0;
         for (size_t i = 0; i < s->samples.size(); ++i) {

@@ -1,5 +1,5 @@
 // End to end through the driver from a fresh data folder, as `parkade` starts with no
-// arguments: the loading screen, the name, the main menu, a vehicle, level 1 parked, Next back to
+// arguments: the loading screen, the name, the settings, the main menu, a vehicle, level 1 parked, Next back to
 // level selection with level 2 unlocked, and level 2 started.
 #include "driver_fixture.h"
 
@@ -37,6 +37,10 @@ TEST_F(MenuScenario, FromAFreshStartThroughTheMenusToLevelTwo) {
     Click("Menu/Name Window/Body/OK");
     Ok(R"({"cmd":"until","path":"Menu/Name Window","active":false,"timeout":2})");
     EXPECT_EQ(Ok(R"({"cmd":"object","path":"Menu/Main Menu/Player/Name"})")["text"], "Tess");
+    // The settings window, open under the name window, comes next on a first run.
+    EXPECT_TRUE(On("Menu/Settings/Window"));
+    Click("Menu/Settings/Window/Body/Done");
+    Ok(R"({"cmd":"until","path":"Menu/Settings/Window","active":false,"timeout":2})");
 
     Click("Menu/Main Menu/Play");
     UntilOn("Menu/Vehicle Selection");

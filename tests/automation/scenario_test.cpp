@@ -58,6 +58,9 @@ TEST_F(Scenario, EveryCommandOnceAgainstGamePlay) {
         {R"({"cmd":"object","path":"HUD/Pause Button"})", R"({"ok":true,"activeInHierarchy":true})"},
         {R"({"cmd":"get","path":"Game Manager","component":"GameManager","field":"levelNo"})",
          R"({"ok":true,"value":1})"},
+        // A fresh store: the settings window opened by itself; DONE closes it.
+        {R"({"cmd":"click","path":"Settings/Window/Body/Done"})", R"({"ok":true})"},
+        {R"({"cmd":"until","path":"Settings/Window","active":false,"timeout":2})", R"({"ok":true})"},
         {R"({"cmd":"click","path":"HUD/Pause Button"})", R"({"ok":true})"},
         {R"({"cmd":"until","path":"Pause Window","active":true,"timeout":2})", R"({"ok":true})"},
         {R"({"cmd":"until","path":"Game Manager","component":"GameManager","field":"gamePause",
@@ -74,7 +77,7 @@ TEST_F(Scenario, EveryCommandOnceAgainstGamePlay) {
         {R"({"cmd":"set","path":"Game Manager","component":"GameManager","field":"totalTime",
             "value":50})", R"({"ok":true,"value":50.0})"},
         {R"({"cmd":"pref","key":"Sound","int":0})", R"({"ok":true})"},
-        {R"({"cmd":"prefs"})", R"({"ok":true,"prefs":{"Level":{"int":1},"Sound":{"int":0}}})"},
+        {R"({"cmd":"prefs"})", R"({"ok":true,"prefs":{"Controls":{"string":"Steering"},"Level":{"int":1},"ShowSettingDialogue":{"int":1},"Sound":{"int":0}}})"},
         {R"({"cmd":"events"})", R"({"ok":true,"events":["Level 1 start with car 1"]})"},
         {R"({"cmd":"log"})", R"({"ok":true})"},
         {R"({"cmd":"screenshot","file":"shot.png"})", R"({"ok":false})"},

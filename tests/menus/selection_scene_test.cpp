@@ -78,7 +78,9 @@ struct SelectionSceneTest : ::testing::Test {
             if (On(s)) return s + 5;
         return "(none)";
     }
+    // As after the first run's settings window was closed (the settings' own tests open it).
     void OpenMenu() {
+        prefs().SetInt("ShowSettingDialogue", 1);
         ASSERT_TRUE(rt().LoadSceneNow("Selection"));
         Frames(2);
     }
