@@ -23,6 +23,7 @@ struct AdsTest : GamePlayTest {
 
     // Opens level 1 and waits until both networks have their first ads.
     void OpenLoaded() {
+        prefs().SetInt("Sound", 1);  // a fresh install is silent; the ads mute a sounding game
         Open(1, 1);
         Run(0.6);
         ASSERT_NE(facade(), nullptr);

@@ -122,9 +122,11 @@ protected:
         driver = std::make_unique<Driver>(*host, config);
     }
 
-    // As `parkade --headless --level N --script -` starts: the shipped scenes only.
-    void StartLevel(int level) {
+    // As `parkade --headless --level N --script -` starts: the shipped scenes only. Unless
+    // `firstRun`, the store says the first run's settings window has been seen.
+    void StartLevel(int level, bool firstRun = false) {
         MakeHost();
+        if (!firstRun) rt().prefs().SetInt("ShowSettingDialogue", 1);
         Options o;
         o.level = level;
         const std::string first = host->FirstScene(o);

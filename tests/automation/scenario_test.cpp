@@ -45,7 +45,7 @@ TEST_F(Scenario, DrivingIntoTheBayOfLevelOneCompletesItAndPaysCash) {
 // One short script over the shipped scene: every command once, each reply checked for the keys
 // that matter to it.
 TEST_F(Scenario, EveryCommandOnceAgainstGamePlay) {
-    StartLevel(1);
+    StartLevel(1, /*firstRun=*/true);
     struct Step {
         const char* line;
         const char* expect;  // keys the reply must have, with these values

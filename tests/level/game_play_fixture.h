@@ -25,12 +25,16 @@ struct GamePlayTest : ::testing::Test {
 
     std::filesystem::path dataDir;
     AdMode adMode;
+    bool firstRun;
     std::unique_ptr<GameHost> host;
     GameManager* manager = nullptr;
 
     // The ad networks have nothing unless a test asks for them: an interstitial would hold the
     // game at every pause and level end.
-    explicit GamePlayTest(AdMode ads = AdMode::NoFill) : adMode(ads) {
+    // Unless `firstRun`, the store says the first run's settings window has been seen: it would
+    // cover the level's own windows.
+    explicit GamePlayTest(AdMode ads = AdMode::NoFill, bool fresh = false)
+        : adMode(ads), firstRun(fresh) {
         dataDir = std::filesystem::temp_directory_path() /
                   ("parkade_level_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,6 +51,7 @@ struct GamePlayTest : ::testing::Test {
         config.capture = true;
         config.adMode = adMode;
         host = std::make_unique<GameHost>(std::move(config));
+        if (!firstRun) prefs().SetInt("ShowSettingDialogue", 1);
     }
     ~GamePlayTest() override {
         host.reset();

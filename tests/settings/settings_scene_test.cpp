@@ -21,6 +21,7 @@ namespace {
 using namespace pref_keys;
 
 struct SettingsSceneTest : GamePlayTest {
+    SettingsSceneTest() : GamePlayTest(AdMode::NoFill, /*firstRun=*/true) {}
     static constexpr const char* kMenuWindow = "Menu/Settings/Window";
     static constexpr const char* kLevelWindow = "Settings/Window";
 
