@@ -31,7 +31,7 @@ void SaveLoadVehiclesData::Load() {
     const std::filesystem::path file = FilePath();
     if (file.empty()) return;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)) && !ec) {
+    if (!std::filesystem::exists(file, ec) && !ec) {
         Log("File Not Found");
         Save();
         return;

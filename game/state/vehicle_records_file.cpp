@@ -1,5 +1,7 @@
 #include "game/state/vehicle_records_file.h"
 
+#include "game/state/vehicle_info_archive.h"
+
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
@@ -11,13 +13,7 @@
 namespace parkade {
 
 // Writing goes through cereal's own serialisation of the record, so the layout is exactly the
-// archive's; reading is done field by field below to check every length on the way.
-template <class Archive>
-void serialize(Archive& ar, VehicleInfo& v) {
-    ar(v.VehicleName, v.Layout, v.Drive, v.Engine, v.Power, v.Torque, v.Gear, v.Weight, v.Turbo,
-       v.Speed, v.Bar1, v.Bar2, v.Bar3, v.Bar4, v.Bar5, v.Price, v.VehicleLocked, v.UpgradeNo,
-       v.UpgradePrice);
-}
+// archive's; reading is done field by field below, to check every length on the way.
 
 namespace {
 
