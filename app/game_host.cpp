@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_catalog.h"
+#include "game/art/game_art.h"
 #include "game/controls/register_controls.h"
 #include "game/demo/register_demo.h"
 #include "game/level/parking.h"
@@ -65,6 +66,7 @@ void RegisterAllComponents() {
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     RegisterAllComponents();
+    RegisterGameArt(assets_);
     Runtime& rt = *runtime_;
 
     try {
@@ -107,7 +109,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     if (!graphics.materials().LoadJson(*materials, error))
         throw std::runtime_error("content/materials.json: " + error);
 
-    catalog_ = std::make_unique<GameCatalog>(graphics.materials());
+    catalog_ = std::make_unique<GameCatalog>(graphics.materials(), assets_);
     try {
         RegisterSceneFiles(rt, contentRoot_, *catalog_);
     } catch (const std::exception& e) {
