@@ -9,6 +9,7 @@ void RegisterGameArt(AssetLibrary& library) {
     library.AddMeshes(MeshRecipes());
     library.AddTextures(TextureRecipes());
     library.AddSprites(SpriteRecipes());
+    library.AddSprites(VehiclePictureRecipes());
     library.AddSounds(SoundRecipes());
 }
 

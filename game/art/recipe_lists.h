@@ -11,5 +11,6 @@ std::span<const Recipe<MeshData>> MeshRecipes();      // mesh_recipes.cpp
 std::span<const Recipe<ImageData>> TextureRecipes();  // textures.cpp
 std::span<const Recipe<ImageData>> SpriteRecipes();   // sprites.cpp
 std::span<const Recipe<SoundData>> SoundRecipes();    // sounds.cpp
+std::span<const Recipe<ImageData>> VehiclePictureRecipes();  // vehicle_pictures.cpp, sprites
 
 }  // namespace parkade

@@ -29,7 +29,7 @@ void VehicleSelection::Frame() {
     lastStick_ = pad.steer;
     if (input.GetKeyDown(Key::Left) || stickLeft) LeftArrowButtonFunction();
     if (input.GetKeyDown(Key::Right) || stickRight) RightArrowButtonFunction();
-    if (input.GetKeyDown(Key::Return) || pad.confirmWentDown) Next();
+    if (input.GetKeyDown(Key::Return)) Next();
 }
 
 void VehicleSelection::Enabled() {

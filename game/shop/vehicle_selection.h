@@ -2,7 +2,7 @@
 // The vehicle-selection screen, which is also the shop: one vehicle on show at a time, browsed
 // with the arrow buttons, the arrow keys or a controller's stick; the lock overlay and a Buy
 // button (shown only when the cash is strictly above the price) while it is locked; Next (also
-// Return, or a controller's confirm button) takes an unlocked vehicle into play and opens level
+// Return) takes an unlocked vehicle into play and opens level
 // selection; Back returns to the main menu.
 #include <cstdint>
 #include <string_view>
