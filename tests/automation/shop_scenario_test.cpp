@@ -49,19 +49,19 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveAndEverythingIsThereNextRun) {
     Json suv = Record("SUV");
     EXPECT_EQ(suv["VehicleName"], "SUV");
     EXPECT_EQ(suv["VehicleLocked"], true);
-    EXPECT_EQ(suv["Price"], 300);
+    EXPECT_EQ(suv["Price"], 250);
     EXPECT_EQ(suv.size(), 19u);
     EXPECT_TRUE(Active("Vehicle Selection/Lock"));
     Click("Next");  // a locked vehicle does not go into play
     EXPECT_TRUE(Active("Vehicle Selection"));
 
     Click("Buy");
-    EXPECT_EQ(Pref("Cash"), 1400);
+    EXPECT_EQ(Pref("Cash"), 1450);
     EXPECT_EQ(Record("SUV")["VehicleLocked"], false);
     EXPECT_FALSE(Active("Vehicle Selection/Lock"));
 
     Click("Gold Packs/Gold 5");
-    EXPECT_EQ(Pref("Cash"), 900);
+    EXPECT_EQ(Pref("Cash"), 950);
     EXPECT_EQ(Pref("Gold"), 5);
 
     Click("Upgrade");
@@ -98,7 +98,7 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveAndEverythingIsThereNextRun) {
     EXPECT_EQ(stored["VehicleLocked"], false);
     EXPECT_EQ(stored["UpgradeNo"], 1);
     EXPECT_EQ(Record("Sports")["VehicleName"], "SPORTS");  // set by hand, never saved
-    EXPECT_EQ(Pref("Cash"), 900);
+    EXPECT_EQ(Pref("Cash"), 950);
 }
 
 }  // namespace
