@@ -30,6 +30,7 @@ void SaveLoadVehiclesData::Load() {
     if (!HasVehicles()) return;
     const std::filesystem::path file = FilePath();
     if (file.empty()) return;
+    RemoveLeftoverTemporaries(file);  // of saves whose process was killed
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec) {
         Log("File Not Found");

@@ -170,6 +170,10 @@ TEST(VehicleCatalogue, AProcessKilledWhileSavingLeavesOneWholeCatalogue) {
         for (const VehicleInfo& v : stored) EXPECT_EQ(v.UpgradeNo, stored[0].UpgradeNo) << round;
         EXPECT_EQ(stored[1].VehicleName, "Bravo");
     }
+    // The next run clears what the killed saves left.
+    ShopRun next(folder.path());
+    for (const std::string& name : ListFolder(folder.path()))
+        EXPECT_NE(name.rfind(".vehiclesInfo.dat.tmp-", 0), 0u) << name;
 }
 
 }  // namespace
