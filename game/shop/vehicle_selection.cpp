@@ -14,7 +14,6 @@ constexpr float kStickPush = 0.5f;
 }  // namespace
 
 void VehicleSelection::FirstFrame() {
-    started_ = true;
     // A start value past the list would show nothing and leave the arrows stuck.
     selectedVehicle = std::clamp(selectedVehicle, 0, std::max(LastIndex(), 0));
     setLeftRightButtons(selectedVehicle, 0, LastIndex());
@@ -30,14 +29,6 @@ void VehicleSelection::Frame() {
     if (input.GetKeyDown(Key::Left) || stickLeft) LeftArrowButtonFunction();
     if (input.GetKeyDown(Key::Right) || stickRight) RightArrowButtonFunction();
     if (input.GetKeyDown(Key::Return)) Next();
-}
-
-void VehicleSelection::Enabled() {
-    if (started_) ShowOnly(selectedVehicle);
-}
-
-void VehicleSelection::Disabled() {
-    SwitchVehiclesOff();
 }
 
 void VehicleSelection::LeftArrowButtonFunction() {

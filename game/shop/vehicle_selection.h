@@ -33,9 +33,6 @@ public:
 
     void FirstFrame() override;
     void Frame() override;
-    // The vehicles are scenery of this screen: they go with it and come back with it.
-    void Enabled() override;
-    void Disabled() override;
 
     void LeftArrowButtonFunction();
     void RightArrowButtonFunction();
@@ -53,7 +50,6 @@ private:
     void Show(int32_t index);
     int32_t LastIndex() const { return static_cast<int32_t>(Vehicles.size()) - 1; }
 
-    bool started_ = false;
     float lastStick_ = 0;  // the stick browses once per push past half way
 };
 

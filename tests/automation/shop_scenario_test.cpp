@@ -21,12 +21,12 @@ protected:
         return prefs.contains(key) ? prefs[key]["int"].get<int>() : 0;
     }
     Json Record(const std::string& vehicle) {
-        return Ok(Json{{"cmd", "get"}, {"path", "Vehicle Catalogue/" + vehicle},
+        return Ok(Json{{"cmd", "get"}, {"path", "Turntable/Vehicles/" + vehicle},
                        {"component", "VehicleData"}, {"field", "info"}}
                       .dump())["value"];
     }
     void Click(const std::string& path) {
-        Ok(Json{{"cmd", "click"}, {"path", "Vehicle Selection/" + path}}.dump());
+        Ok(Json{{"cmd", "click"}, {"path", "Menu/Vehicle Selection/" + path}}.dump());
         Ok(R"({"cmd":"frames","n":2})");
     }
     bool Active(const std::string& path) {
@@ -51,45 +51,45 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveAndEverythingIsThereNextRun) {
     EXPECT_EQ(suv["VehicleLocked"], true);
     EXPECT_EQ(suv["Price"], 250);
     EXPECT_EQ(suv.size(), 19u);
-    EXPECT_TRUE(Active("Vehicle Selection/Lock"));
+    EXPECT_TRUE(Active("Menu/Vehicle Selection/Lock"));
     Click("Next");  // a locked vehicle does not go into play
-    EXPECT_TRUE(Active("Vehicle Selection"));
+    EXPECT_TRUE(Active("Menu/Vehicle Selection"));
 
     Click("Buy");
     EXPECT_EQ(Pref("Cash"), 1450);
     EXPECT_EQ(Record("SUV")["VehicleLocked"], false);
-    EXPECT_FALSE(Active("Vehicle Selection/Lock"));
+    EXPECT_FALSE(Active("Menu/Vehicle Selection/Lock"));
 
     Click("Gold Packs/Gold 5");
     EXPECT_EQ(Pref("Cash"), 950);
     EXPECT_EQ(Pref("Gold"), 5);
 
     Click("Upgrade");
-    EXPECT_TRUE(Active("Vehicle Selection/Confirm Upgrade"));
+    EXPECT_TRUE(Active("Menu/Vehicle Selection/Confirm Upgrade"));
     Click("Confirm Upgrade/Panel/Upgrade");
     EXPECT_EQ(Pref("Gold"), 2);
     EXPECT_EQ(Record("SUV")["UpgradeNo"], 1);
     EXPECT_EQ(Record("SUV")["Bar1"], 75);
     Ok(R"({"cmd":"seconds","s":0.5})");
-    EXPECT_FALSE(Active("Vehicle Selection/Confirm Upgrade"));
+    EXPECT_FALSE(Active("Menu/Vehicle Selection/Confirm Upgrade"));
 
     Click("Upgrade");  // 2 gold, 3 an upgrade
-    EXPECT_TRUE(Active("Vehicle Selection/Not Enough Gold"));
+    EXPECT_TRUE(Active("Menu/Vehicle Selection/Not Enough Gold"));
     Click("Not Enough Gold/Panel/OK");
     Ok(R"({"cmd":"seconds","s":0.5})");  // the window closes after its transition
 
     // A record is written by its fields' names; only the named ones change.
-    Ok(R"({"cmd":"set","path":"Vehicle Catalogue/Sports","component":"VehicleData",
+    Ok(R"({"cmd":"set","path":"Turntable/Vehicles/Sports","component":"VehicleData",
            "field":"info","value":{"Price":5,"VehicleName":"CHEAP"}})");
     EXPECT_EQ(Record("Sports")["VehicleName"], "CHEAP");
     EXPECT_EQ(Record("Sports")["Turbo"], "Twin");
-    EXPECT_TRUE(Fails(R"({"cmd":"set","path":"Vehicle Catalogue/Sports","component":"VehicleData",
+    EXPECT_TRUE(Fails(R"({"cmd":"set","path":"Turntable/Vehicles/Sports","component":"VehicleData",
                      "field":"info","value":{"Colour":"red"}})")
                .find("Colour") != std::string::npos);
 
     Click("Next");
     EXPECT_EQ(Pref("Vehicle"), 2);
-    EXPECT_FALSE(Active("Vehicle Selection"));
+    EXPECT_FALSE(Active("Menu/Vehicle Selection"));
 
     Open();  // the next run
     lines = Log();

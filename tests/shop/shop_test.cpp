@@ -214,12 +214,11 @@ TEST_F(Shop, NextTakesOnlyAnUnlockedVehicleIntoPlayAndBackStoresNothing) {
     EXPECT_EQ(Pref("Vehicle"), 3);
     EXPECT_FALSE(run->Active("VehicleSelection"));
     EXPECT_TRUE(run->Active("LevelSelection"));
-    EXPECT_TRUE(Shown().empty()) << "the vehicles go with their screen";
+    EXPECT_EQ(Shown(), std::vector<int>{3});  // still on the turntable behind the menus
 
     run->Object("LevelSelection").SetActive(false);
     run->Object("VehicleSelection").SetActive(true);  // level selection's Back
     run->Frame();
-    EXPECT_EQ(Shown(), std::vector<int>{3});
     selection().Back();
     EXPECT_TRUE(run->Active("MainMenu"));
     EXPECT_FALSE(run->Active("VehicleSelection"));
