@@ -153,6 +153,16 @@ TEST_F(Shop, TheBuyButtonNeedsMoreCashThanThePriceAndTheConfirmedPurchaseAsMuch)
     }
 }
 
+// The screen's economy loads the stored cash before the screen first compares it with a price.
+TEST_F(Shop, TheFirstViewOfALockedVehicleComparesItsPriceWithTheStoredCash) {
+    std::string scene = kShopScene;
+    scene.replace(scene.find("\"selectedVehicle\": 0"), 20, "\"selectedVehicle\": 1");
+    ShopRun opened(folder(), scene, [](PrefStore& prefs) { prefs.SetInt("Cash", 1001); });
+    EXPECT_EQ(opened.Get<VehicleSelection>("VehicleSelection").selectedVehicle, 1);
+    EXPECT_TRUE(opened.Active("VehicleSelection/Lock"));
+    EXPECT_TRUE(opened.Active("VehicleSelection/Buy"));
+}
+
 TEST_F(Shop, UpgradesCostGoldAndStopAfterTheFourth) {
     Open(0, 50);
     VehicleData& alpha = run->Vehicle(0);  // unlocked, 50 gold an upgrade
