@@ -1,5 +1,5 @@
 #pragma once
-// The detail panel of the vehicle on show: picture, eight specification lines, five stat bars
+// The detail panel of the vehicle on show: picture, eight lines of particulars, five stat bars
 // (which slide from the previous vehicle's values to this one's), name and price. Every field
 // may be left unset and is then skipped.
 #include <string_view>
