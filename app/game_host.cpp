@@ -113,13 +113,13 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
                                      : OpenSqlitePrefStore(dataFolder_ / kPrefsFileName, rt.log()));
     if (config.seed) rt.random().Seed(*config.seed);
 
-    // Systems, in the order their frame hooks should run.
+    // Systems; the order they run in is runtime_system.h's, not this one.
     SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();
     // Before the interface: a full-screen ad covers the screen before the frame's pointers are
     // routed, and is drawn in the same frame.
     AdNetworks& ads = rt.AddSystem<AdNetworks>(rt, LoadAdSettings(rt.log(), dataFolder_, config.adMode));
     ads.stage().SetPresenter(std::make_unique<AdScreen>(rt, ads.stage()));
-    rt.AddSystem<UiSystem>(rt);  // before anything that draws: its draw list must be ready
+    rt.AddSystem<UiSystem>(rt);
     rt.AddSystem<TweenService>();
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
                               [this](std::string_view n) { return assets_.Sound(n); });

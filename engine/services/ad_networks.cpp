@@ -3,7 +3,8 @@
 namespace parkade {
 
 AdNetworks::AdNetworks(Runtime& runtime, AdSettings settings)
-    : runtime_(runtime),
+    : RuntimeSystem(SystemOrder::Ads),
+      runtime_(runtime),
       settings_(settings),
       thread_(std::make_unique<AdEventThread>()),
       stage_(runtime),
@@ -26,7 +27,7 @@ void AdNetworks::AfterInput() {
     stage_.Present();
 }
 
-void AdNetworks::Render() {
+void AdNetworks::Present() {
     stage_.KeepHolding();
     stage_.Present();
     thread_->WaitIdle();

@@ -39,7 +39,7 @@ public:
     void Settle();
 
     void AfterInput() override;
-    void Render() override;
+    void Present() override;
 
 private:
     Runtime& runtime_;

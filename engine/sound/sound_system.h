@@ -37,7 +37,7 @@ public:
         if (listeners_ > 0) --listeners_;
         backend_->SetListenerEnabled(listeners_ > 0);
     }
-    void Render() override;  // once per frame: advance the backend's clocks
+    void Present() override;  // once per frame: advance the backend's clocks
     void SceneChanged() override;
 
 private:
