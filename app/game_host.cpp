@@ -14,12 +14,14 @@
 #include "game/menus/register_menus.h"
 #include "game/results/register_results.h"
 #include "game/settings/register_settings.h"
+#include "game/shop/register_shop.h"
 #include "game/state/register_state.h"
 #include "game/ui/register_ui.h"
 #include "engine/audio/null_audio.h"
 #include "engine/data/atomic_file.h"
 #include "engine/data/data_files.h"
 #include "engine/data/data_folder.h"
+#include "engine/data/data_folder_service.h"
 #include "engine/data/file_log_sink.h"
 #include "engine/data/jsonl_analytics_sink.h"
 #include "engine/data/memory_pref_store.h"
@@ -83,6 +85,7 @@ void RegisterAllComponents() {
     RegisterControlsComponents();
     RegisterDemoComponents();
     RegisterMenuComponents();
+    RegisterShopComponents();
     RegisterAdsComponents();
     RegisterSettingsComponents();
 }
@@ -97,6 +100,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Cannot use the data folder: ") + e.what());
     }
+    rt.services().Add<DataFolderService>(dataFolder_);
     auto logFile = std::make_shared<FileLogSink>(dataFolder_ / kPlayerLogFileName);
     rt.log().AddSink(logFile);
     if (config.logToStderr) rt.log().AddSink(std::make_shared<StderrLogSink>());

@@ -50,14 +50,22 @@ bool Fail(std::string* error, const std::string& what, int err) {
     return false;
 }
 
+// ".<name>.tmp-": hidden, next to the file; mkostemp fills in the rest.
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp-";
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::byte> data,
                          std::string* error) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string tempName = (folder / ".").string();  // hidden, next to the file
-    tempName.append(file.filename().string()).append(".tmp-XXXXXX");
+    const std::filesystem::path folder = FolderOf(file);
+    std::string tempName = (folder / TemporaryPrefix(file)).string() + "XXXXXX";
     std::vector<char> tempPath(tempName.begin(), tempName.end());
     tempPath.push_back('\0');
 
@@ -86,6 +94,16 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                          std::string* error) {
     return WriteFileAtomically(file, std::as_bytes(std::span(data.data(), data.size())), error);
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = TemporaryPrefix(file);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {

@@ -19,6 +19,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                          std::string* error = nullptr);
 
+// Removes the temporary files that writes of `file` left behind when their process was killed
+// before the rename. Only for a file that one process writes at a time.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Moving a damaged database out of the way, so the game can start on a fresh one while the old
+// Moving a damaged database or data file out of the way, so the game can start on a fresh one while the old
 // file stays on disk for anyone who wants to look at it.
 #include <chrono>
 #include <filesystem>
@@ -15,6 +15,13 @@ namespace parkade {
 // is deleted: left behind, SQLite would replay it into the fresh database.
 std::optional<std::filesystem::path> MoveCorruptDatabaseAside(
     const std::filesystem::path& dbFile, std::chrono::system_clock::time_point now,
+    std::string* error);
+
+// Renames a damaged data file of the game's own (no companions) to
+// "<file>.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3", ... if that name is taken. Returns the new
+// path, or nothing (and a reason in `error`) when it could not be moved.
+std::optional<std::filesystem::path> MoveCorruptFileAside(
+    const std::filesystem::path& file, std::chrono::system_clock::time_point now,
     std::string* error);
 
 }  // namespace parkade

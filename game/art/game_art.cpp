@@ -10,6 +10,7 @@ void RegisterGameArt(AssetLibrary& library) {
     library.AddTextures(TextureRecipes());
     library.AddSprites(SpriteRecipes());
     library.AddSprites(MenuSpriteRecipes());
+    library.AddSprites(VehiclePictureRecipes());
     library.AddSounds(SoundRecipes());
 }
 

@@ -12,5 +12,6 @@ std::span<const Recipe<ImageData>> TextureRecipes();  // textures.cpp
 std::span<const Recipe<ImageData>> SpriteRecipes();   // sprites.cpp
 std::span<const Recipe<ImageData>> MenuSpriteRecipes();  // menu_sprites.cpp
 std::span<const Recipe<SoundData>> SoundRecipes();    // sounds.cpp
+std::span<const Recipe<ImageData>> VehiclePictureRecipes();  // vehicle_pictures.cpp, sprites
 
 }  // namespace parkade

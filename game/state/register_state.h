@@ -2,7 +2,7 @@
 
 namespace parkade {
 
-// Adds the economy component to TypeRegistry::Global().
+// Adds the economy and vehicle catalogue components to TypeRegistry::Global().
 void RegisterGameStateComponents();
 
 }  // namespace parkade

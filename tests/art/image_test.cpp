@@ -104,8 +104,11 @@ TEST_F(Images, PaintsAreDistinctColoursWithAWhitePatch) {
 }
 
 // Sprites whose colour is part of the picture rather than a tint.
-const std::set<std::string_view> kColoured = {"coin_icon", "health_icon", "button", "mode_card",
-                                                "mode_card_on"};
+const std::set<std::string_view> kColoured = {
+    "coin_icon", "health_icon", "button", "mode_card", "mode_card_on",
+    // The shop's pictures of the vehicles.
+    "vehicle_compact", "vehicle_suv", "vehicle_pickup", "vehicle_sports", "vehicle_bus",
+    "vehicle_forklift"};
 // Sprites that fill their whole canvas, or are meant to be stretched.
 const std::set<std::string_view> kSolid = {"white"};
 
