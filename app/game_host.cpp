@@ -11,6 +11,7 @@
 #include "game/level/register_triggers.h"
 #include "game/results/register_results.h"
 #include "game/state/register_state.h"
+#include "game/state/save_notice.h"
 #include "game/ui/register_ui.h"
 #include "engine/audio/null_audio.h"
 #include "engine/data/atomic_file.h"
@@ -89,6 +90,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();
     rt.AddSystem<UiSystem>(rt);  // before anything that draws: its draw list must be ready
     rt.AddSystem<TweenService>();
+    AddSaveNotice(rt);
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
                               [this](std::string_view n) { return assets_.Sound(n); });
 

@@ -29,8 +29,7 @@ public:
     virtual std::vector<PrefEntry> All() const = 0;
     // Why values written are not on the device ("the disk is full"), or empty while every write
     // has been saved. Unsaved values are still served, and saved with the next write that
-    // succeeds. The text stays the same object until the reason changes, so a caller may compare
-    // its data pointer each frame without allocating.
+    // succeeds.
     virtual std::string_view unsavedReason() const { return {}; }
 };
 

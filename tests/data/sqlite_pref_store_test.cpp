@@ -12,12 +12,14 @@
 #include <regex>
 
 #include "engine/data/atomic_file.h"
+#include "tests/data/file_size_limit.h"
 #include "tests/data/temp_dir.h"
 
 namespace parkade {
 namespace {
 
 using namespace std::string_literals;
+using test::FileSizeLimit;
 using test::ListFolder;
 
 class SqlitePrefStoreTest : public ::testing::Test {
@@ -302,27 +304,6 @@ TEST_F(SqlitePrefStoreTest, AStoreThatCannotBeOpenedWorksFromMemory) {
         << LogLines()[0];
     EXPECT_TRUE(LogLines()[0].ends_with("); changes last until the game closes")) << LogLines()[0];
 }
-
-// Limits the size of any file this process writes, so the next write fails as on a full disk.
-// Unlike permission bits, this also stops root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_;
-};
 
 TEST_F(SqlitePrefStoreTest, FailedWritesAreLoggedOnceAndSavedWhenTheDiskRecovers) {
     auto store = Open();
