@@ -1,12 +1,15 @@
 // Every integer the game keeps in the preference store, at the ends of its range, through a whole
 // level: start, play, complete, the results, and the way back to the menu. The sanitizer build turns any
 // arithmetic that overflows on such a value into a failure here.
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "packages/vehicle/car_controller.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -69,6 +72,34 @@ TEST_F(StoredExtremesTest, DamageAtTheEndsOfTheIntRangeStopsThere) {
         manager->GameOver = true;
         Frames(5);  // the failed window and the results panel work on the extreme health
         EXPECT_TRUE(Active(kFailWindow));
+    }
+}
+
+// Tuning a scene or the driver can give the car: it still drives like a car, never flung away
+// and never to NaN.
+TEST_F(StoredExtremesTest, TuningThatCannotSimulateIsKeptInRange) {
+    constexpr float kHuge = 3.4e38f;
+    const std::vector<std::pair<const char*, std::function<void(CarController&)>>> cases = {
+        {"mass 0", [](CarController& c) { c.mass = 0; }},
+        {"negative mass", [](CarController& c) { c.mass = -1500; }},
+        {"huge suspension frequency", [](CarController& c) { c.suspensionFrequency = kHuge; }},
+        {"huge wheels", [](CarController& c) { c.wheelRadius = kHuge; }},
+        {"negative suspension", [](CarController& c) { c.suspensionDistance = -1; }},
+        {"inside-out body", [](CarController& c) { c.size = {-kHuge, -1, kHuge}; }},
+    };
+    for (const auto& [what, tune] : cases) {
+        SCOPED_TRACE(what);
+        Open(1, 1);
+        Frame();
+        CarController& car = *manager->carControllerV3;
+        const Vec3 start = car.object().position();
+        tune(car);
+        car.ApplyTuning();
+        car.SetOverrideInput(1, 0, 0);
+        Run(2);
+        const Vec3 at = car.object().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        EXPECT_LT((at - start).Length(), 100.0f) << "2 s of full throttle";
     }
 }
 
