@@ -1,5 +1,6 @@
 #pragma once
 // The asset names a scene file may use: the generated assets, the material list and the fonts.
+#include "engine/assets/asset_library.h"
 #include "engine/graphics/material_library.h"
 #include "engine/scene/asset_catalog.h"
 
@@ -7,11 +8,13 @@ namespace parkade {
 
 class GameCatalog final : public AssetCatalog {
 public:
-    explicit GameCatalog(const MaterialLibrary& materials) : materials_(materials) {}
+    GameCatalog(const MaterialLibrary& materials, const AssetLibrary& assets)
+        : materials_(materials), assets_(assets) {}
     bool Has(AssetKind kind, std::string_view name) const override;
 
 private:
     const MaterialLibrary& materials_;
+    const AssetLibrary& assets_;
 };
 
 }  // namespace parkade

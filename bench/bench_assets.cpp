@@ -3,13 +3,13 @@
 // environment's road, ground and sky, the driving interface and its sounds).
 #include <benchmark/benchmark.h>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 
 namespace {
 
 void BM_BuildEveryAsset(benchmark::State& state) {
     for (auto _ : state) {
-        parkade::AssetLibrary lib;
+        parkade::GameArtLibrary lib;
         lib.BuildAll();
         benchmark::DoNotOptimize(lib.Mesh("bus"));
     }
@@ -18,7 +18,7 @@ BENCHMARK(BM_BuildEveryAsset)->Unit(benchmark::kMillisecond);
 
 void BM_BuildGamePlaySet(benchmark::State& state) {
     for (auto _ : state) {
-        parkade::AssetLibrary lib;
+        parkade::GameArtLibrary lib;
         for (const char* m :
              {"car_compact", "wheel", "road_straight", "ground", "traffic_cone", "barrier_post",
               "barrier_arm", "coin", "bay_outline_car", "tree", "finish_arch", "building_small"})
@@ -39,7 +39,7 @@ BENCHMARK(BM_BuildGamePlaySet)->Unit(benchmark::kMillisecond);
 template <class F>
 void BuildKind(benchmark::State& state, F each) {
     for (auto _ : state) {
-        parkade::AssetLibrary lib;
+        parkade::GameArtLibrary lib;
         each(lib);
     }
 }

@@ -24,7 +24,7 @@ Session::Session(GameHost& host, DriverConfig config)
     }
     // Asset fields take the names a scene file could use, checked the same way.
     if (SceneGraphics* graphics = rt_.System<SceneGraphics>()) {
-        catalog_ = std::make_unique<GameCatalog>(graphics->materials());
+        catalog_ = std::make_unique<GameCatalog>(graphics->materials(), host.assets());
         assets_ = [c = catalog_.get()](AssetKind kind, std::string_view name) {
             return c->Has(kind, name);
         };

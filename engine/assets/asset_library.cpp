@@ -1,50 +1,75 @@
 #include "engine/assets/asset_library.h"
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace parkade {
 namespace {
 
-template <class T>
-std::optional<size_t> IndexOf(std::span<const Recipe<T>> recipes, std::string_view name) {
-    for (size_t i = 0; i < recipes.size(); ++i)
-        if (recipes[i].name == name) return i;
-    return std::nullopt;
-}
-
-// The names of one kind's recipes, gathered once.
-template <auto recipes>
-std::span<const std::string_view> Names() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> out;
-        for (const auto& r : recipes()) out.push_back(r.name);
-        return out;
-    }();
-    return names;
+std::optional<size_t> IndexOf(std::span<const std::string_view> names, std::string_view name) {
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) return std::nullopt;
+    return static_cast<size_t>(it - names.begin());
 }
 
 }  // namespace
 
 template <class T>
+void AssetLibrary::Shelf<T>::Add(std::span<const Recipe<T>> recipes) {
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        std::string_view name = recipes[i].name;
+        bool twice =
+            IndexOf(names, name) || std::any_of(recipes.begin(), recipes.begin() + i,
+                                                [&](const Recipe<T>& r) { return r.name == name; });
+        if (twice)
+            throw std::invalid_argument(std::string("asset library: the ") + kind + " \"" +
+                                        std::string(name) + "\" is offered twice");
+    }
+    for (const Recipe<T>& r : recipes) {
+        names.push_back(r.name);
+        builders.push_back(r.build);
+        built.emplace_back();
+    }
+}
+
+template <class T>
+bool AssetLibrary::Shelf<T>::Has(std::string_view name) const {
+    return IndexOf(names, name).has_value();
+}
+
+template <class T>
 const T* AssetLibrary::Shelf<T>::Get(std::string_view name) {
-    std::optional<size_t> i = IndexOf(recipes, name);
+    std::optional<size_t> i = IndexOf(names, name);
     if (!i) return nullptr;
-    if (!built[*i]) built[*i] = std::make_unique<T>(recipes[*i].build());
+    if (!built[*i]) built[*i] = std::make_unique<T>(builders[*i]());
     return built[*i].get();
 }
 
 template <class T>
 void AssetLibrary::Shelf<T>::BuildAll() {
-    for (const Recipe<T>& r : recipes) Get(r.name);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!built[i]) built[i] = std::make_unique<T>(builders[i]());
 }
 
 AssetLibrary::AssetLibrary()
-    : meshes_(MeshRecipes()),
-      textures_(TextureRecipes()),
-      sprites_(SpriteRecipes()),
-      sounds_(SoundRecipes()) {}
+    : meshes_("mesh"), textures_("texture"), sprites_("sprite"), sounds_("sound") {}
 
 AssetLibrary::~AssetLibrary() = default;
+
+void AssetLibrary::AddMeshes(std::span<const Recipe<MeshData>> r) {
+    meshes_.Add(r);
+}
+void AssetLibrary::AddTextures(std::span<const Recipe<ImageData>> r) {
+    textures_.Add(r);
+}
+void AssetLibrary::AddSprites(std::span<const Recipe<ImageData>> r) {
+    sprites_.Add(r);
+}
+void AssetLibrary::AddSounds(std::span<const Recipe<SoundData>> r) {
+    sounds_.Add(r);
+}
 
 const MeshData* AssetLibrary::Mesh(std::string_view name) {
     return meshes_.Get(name);
@@ -59,30 +84,30 @@ const SoundData* AssetLibrary::Sound(std::string_view name) {
     return sounds_.Get(name);
 }
 
-bool AssetLibrary::HasMesh(std::string_view n) {
-    return IndexOf(MeshRecipes(), n).has_value();
+bool AssetLibrary::HasMesh(std::string_view n) const {
+    return meshes_.Has(n);
 }
-bool AssetLibrary::HasTexture(std::string_view n) {
-    return IndexOf(TextureRecipes(), n).has_value();
+bool AssetLibrary::HasTexture(std::string_view n) const {
+    return textures_.Has(n);
 }
-bool AssetLibrary::HasSprite(std::string_view n) {
-    return IndexOf(SpriteRecipes(), n).has_value();
+bool AssetLibrary::HasSprite(std::string_view n) const {
+    return sprites_.Has(n);
 }
-bool AssetLibrary::HasSound(std::string_view n) {
-    return IndexOf(SoundRecipes(), n).has_value();
+bool AssetLibrary::HasSound(std::string_view n) const {
+    return sounds_.Has(n);
 }
 
-std::span<const std::string_view> AssetLibrary::MeshNames() {
-    return Names<MeshRecipes>();
+std::span<const std::string_view> AssetLibrary::MeshNames() const {
+    return meshes_.names;
 }
-std::span<const std::string_view> AssetLibrary::TextureNames() {
-    return Names<TextureRecipes>();
+std::span<const std::string_view> AssetLibrary::TextureNames() const {
+    return textures_.names;
 }
-std::span<const std::string_view> AssetLibrary::SpriteNames() {
-    return Names<SpriteRecipes>();
+std::span<const std::string_view> AssetLibrary::SpriteNames() const {
+    return sprites_.names;
 }
-std::span<const std::string_view> AssetLibrary::SoundNames() {
-    return Names<SoundRecipes>();
+std::span<const std::string_view> AssetLibrary::SoundNames() const {
+    return sounds_.names;
 }
 
 void AssetLibrary::BuildAll() {

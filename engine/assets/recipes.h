@@ -1,7 +1,5 @@
 #pragma once
-// How each generator file offers its assets: a name and the function that builds it. The asset
-// library keeps one list per kind and builds an entry the first time it is asked for.
-#include <span>
+// How a generated asset is offered to the asset library: a name and the function that builds it.
 #include <string_view>
 
 #include "engine/assets/asset_data.h"
@@ -13,10 +11,5 @@ struct Recipe {
     std::string_view name;
     T (*build)();
 };
-
-std::span<const Recipe<MeshData>> MeshRecipes();      // mesh_recipes.cpp
-std::span<const Recipe<ImageData>> TextureRecipes();  // textures.cpp
-std::span<const Recipe<ImageData>> SpriteRecipes();   // sprites.cpp
-std::span<const Recipe<SoundData>> SoundRecipes();    // sounds.cpp
 
 }  // namespace parkade

@@ -112,7 +112,7 @@ protected:
         MakeHost();
         TypeRegistry::Global().Add<DriverProbe>();
         TypeRegistry::Global().Add<FastProbe>();
-        catalog = std::make_unique<GameCatalog>(rt().System<SceneGraphics>()->materials());
+        catalog = std::make_unique<GameCatalog>(rt().System<SceneGraphics>()->materials(), host->assets());
         SceneFileOptions options;
         options.contentRoot = PARKADE_SOURCE_DIR "/tests/automation/fixtures";
         options.catalog = catalog.get();

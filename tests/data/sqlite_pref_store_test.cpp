@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <regex>
 
 #include "engine/data/atomic_file.h"
@@ -123,6 +124,7 @@ struct Damage {
     std::function<void(SqlitePrefStoreTest&)> apply;
     std::optional<int> kept;
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedStoreTest : public SqlitePrefStoreTest,
                          public ::testing::WithParamInterface<Damage> {};

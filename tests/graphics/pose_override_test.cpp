@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 #include "engine/core/built_scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/render_system.h"
@@ -30,7 +30,7 @@ void ExpectNear(Vec3 a, Vec3 b) {
 struct PoseOverrideTest : ::testing::Test {
     Runtime rt;
     NullRenderer renderer;
-    AssetLibrary assets;
+    GameArtLibrary assets;
     RenderSystem* render = nullptr;
     SceneObject *car = nullptr, *body = nullptr, *wheel = nullptr, *road = nullptr;
     SceneObject *lamp = nullptr, *driverView = nullptr;

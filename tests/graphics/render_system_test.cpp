@@ -2,7 +2,7 @@
 // script swaps, the scene's sky, night-only lights, and the frame the renderer is given.
 #include <gtest/gtest.h>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 #include "engine/core/built_scene.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/scene_graphics.h"
@@ -21,7 +21,7 @@ constexpr const char* kMaterials = R"({"materials": [
 struct GraphicsFixture : ::testing::Test {
     Runtime rt;
     NullRenderer renderer;
-    AssetLibrary assets;
+    GameArtLibrary assets;
     SceneGraphics* graphics = nullptr;
     RenderSystem* render = nullptr;
     GraphicsFixture() {

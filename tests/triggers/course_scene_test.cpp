@@ -24,7 +24,7 @@ struct CourseScene : TriggerFixture {
         RegisterAllComponents();  // the game's own list, as the app registers it
         std::string error;
         EXPECT_TRUE(materials.LoadJson(*ReadWholeFile(kSource / "content/materials.json"), error)) << error;
-        catalog = std::make_unique<GameCatalog>(materials);
+        catalog = std::make_unique<GameCatalog>(materials, assets);
 
         SceneFileOptions options;
         options.contentRoot = kSource / "content";

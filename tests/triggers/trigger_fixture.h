@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/anim/animation_player.h"
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 #include "engine/audio/null_audio.h"
 #include "engine/core/built_scene.h"
 #include "engine/core/runtime.h"
@@ -42,7 +42,7 @@ public:
 struct TriggerFixture : ::testing::Test {
     static constexpr double kFrame = 0.02;  // one fixed step per frame at time scale 1
 
-    AssetLibrary assets;
+    GameArtLibrary assets;
     Runtime rt;
     std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
     std::shared_ptr<MemoryAnalyticsSink> events = std::make_shared<MemoryAnalyticsSink>();

@@ -3,8 +3,8 @@
 
 #include "engine/assets/canvas.h"
 #include "engine/assets/noise.h"
-#include "engine/assets/texture_art.h"
-#include "engine/assets/vehicle_layout.h"
+#include "game/art/texture_art.h"
+#include "game/art/vehicle_layout.h"
 
 namespace parkade::textures {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/assets/block_parts.h"
+#include "game/art/block_parts.h"
 #include "engine/assets/noise.h"
-#include "engine/assets/prop_meshes.h"
+#include "game/art/prop_meshes.h"
 
 namespace parkade {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 
 namespace parkade {
 namespace {
@@ -46,11 +46,11 @@ bool PowerOfTwo(int v) {
 
 class Images : public ::testing::Test {
 protected:
-    AssetLibrary lib;
+    GameArtLibrary lib;
 };
 
 TEST_F(Images, TexturesArePowerOfTwoAndTileWithoutSeams) {
-    for (std::string_view name : AssetLibrary::TextureNames()) {
+    for (std::string_view name : lib.TextureNames()) {
         const ImageData* t = lib.Texture(name);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->name, name);
@@ -109,7 +109,7 @@ const std::set<std::string_view> kColoured = {"coin_icon", "health_icon", "butto
 const std::set<std::string_view> kSolid = {"white"};
 
 TEST_F(Images, SpritesAreClampedWhiteArtWithSoftEdges) {
-    for (std::string_view name : AssetLibrary::SpriteNames()) {
+    for (std::string_view name : lib.SpriteNames()) {
         const ImageData* s = lib.Sprite(name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->name, name);

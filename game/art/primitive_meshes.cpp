@@ -1,7 +1,7 @@
-#include "engine/assets/primitive_meshes.h"
+#include "game/art/primitive_meshes.h"
 
 #include "engine/assets/mesh_builder.h"
-#include "engine/assets/vehicle_layout.h"
+#include "game/art/vehicle_layout.h"
 
 namespace parkade {
 

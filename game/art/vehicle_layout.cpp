@@ -1,8 +1,8 @@
-#include "engine/assets/vehicle_layout.h"
+#include "game/art/vehicle_layout.h"
 
 #include <array>
 
-#include "engine/assets/vehicle_shapes.h"
+#include "game/art/vehicle_shapes.h"
 
 namespace parkade {
 namespace {

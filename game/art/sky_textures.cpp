@@ -5,7 +5,7 @@
 
 #include "engine/assets/canvas.h"
 #include "engine/assets/noise.h"
-#include "engine/assets/texture_art.h"
+#include "game/art/texture_art.h"
 
 namespace parkade::textures {
 namespace {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/assets/recipes.h"
 #include "engine/assets/synth.h"
+#include "game/art/recipe_lists.h"
 
 namespace parkade {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/assets/primitive_meshes.h"
-#include "engine/assets/prop_meshes.h"
-#include "engine/assets/recipes.h"
-#include "engine/assets/vehicle_meshes.h"
+#include "game/art/primitive_meshes.h"
+#include "game/art/prop_meshes.h"
+#include "game/art/recipe_lists.h"
+#include "game/art/vehicle_meshes.h"
 
 namespace parkade {
 namespace {

@@ -14,10 +14,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/assets/png_writer.h"
-#include "engine/assets/vehicle_layout.h"
+#include "game/art/vehicle_layout.h"
 
 namespace parkade {
 namespace {
@@ -118,7 +118,7 @@ TEST(AssetArt, DISABLED_ContactSheet) {
     const char* env = std::getenv("PARKADE_SHEET_DIR");
     std::filesystem::path dir = env ? env : "/tmp/parkade_assets";
     std::filesystem::create_directories(dir);
-    AssetLibrary lib;
+    GameArtLibrary lib;
 
     auto images = [&](const char* file, std::span<const std::string_view> names, bool sprites) {
         Sheet s(sprites ? 136 : 264, sprites ? 8 : 4, static_cast<int>(names.size()));
@@ -130,10 +130,10 @@ TEST(AssetArt, DISABLED_ContactSheet) {
         }
         ASSERT_TRUE(WritePng(dir / file, s.image));
     };
-    images("textures.png", AssetLibrary::TextureNames(), false);
-    images("sprites.png", AssetLibrary::SpriteNames(), true);
+    images("textures.png", lib.TextureNames(), false);
+    images("sprites.png", lib.SpriteNames(), true);
 
-    auto meshes = AssetLibrary::MeshNames();
+    auto meshes = lib.MeshNames();
     Sheet s(240, 8, static_cast<int>(meshes.size()) * 2);
     for (size_t i = 0; i < meshes.size(); ++i) {
         const MeshData* m = lib.Mesh(meshes[i]);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 
 namespace parkade {
 namespace {
@@ -30,35 +30,34 @@ const char* const kSprites[] = {
 const char* const kSounds[] = {"engine_loop",  "coin", "hit",   "level_complete", "level_failed",
                                "counter_tick", "star", "click", "tyre_squeal",    "barrier"};
 
-TEST(AssetLibrary, OffersEveryNameTheGameUses) {
-    for (const char* n : kMeshes) EXPECT_TRUE(AssetLibrary::HasMesh(n)) << n;
-    for (const char* n : kTextures) EXPECT_TRUE(AssetLibrary::HasTexture(n)) << n;
-    for (const char* n : kSprites) EXPECT_TRUE(AssetLibrary::HasSprite(n)) << n;
-    for (const char* n : kSounds) EXPECT_TRUE(AssetLibrary::HasSound(n)) << n;
-    for (auto names : {AssetLibrary::MeshNames(), AssetLibrary::TextureNames(),
-                       AssetLibrary::SpriteNames(), AssetLibrary::SoundNames()}) {
+TEST(GameArt, OffersEveryNameTheGameUses) {
+    GameArtLibrary lib;
+    for (const char* n : kMeshes) EXPECT_TRUE(lib.HasMesh(n)) << n;
+    for (const char* n : kTextures) EXPECT_TRUE(lib.HasTexture(n)) << n;
+    for (const char* n : kSprites) EXPECT_TRUE(lib.HasSprite(n)) << n;
+    for (const char* n : kSounds) EXPECT_TRUE(lib.HasSound(n)) << n;
+    for (auto names : {lib.MeshNames(), lib.TextureNames(), lib.SpriteNames(), lib.SoundNames()}) {
         std::set<std::string_view> unique(names.begin(), names.end());
         EXPECT_EQ(unique.size(), names.size()) << "a name is listed twice";
     }
 }
 
-TEST(AssetLibrary, UnknownNamesGiveNothing) {
-    AssetLibrary lib;
+TEST(GameArt, UnknownNamesGiveNothing) {
+    GameArtLibrary lib;
     for (const char* n : {"", "Box", "car", "paint_7", "sky_", "road_nature "}) {
         EXPECT_EQ(lib.Mesh(n), nullptr) << n;
         EXPECT_EQ(lib.Texture(n), nullptr) << n;
         EXPECT_EQ(lib.Sprite(n), nullptr) << n;
         EXPECT_EQ(lib.Sound(n), nullptr) << n;
-        EXPECT_FALSE(AssetLibrary::HasMesh(n) || AssetLibrary::HasTexture(n) ||
-                     AssetLibrary::HasSprite(n) || AssetLibrary::HasSound(n));
+        EXPECT_FALSE(lib.HasMesh(n) || lib.HasTexture(n) || lib.HasSprite(n) || lib.HasSound(n));
     }
     // Kinds do not leak into each other: "star" is a sprite and a sound, not a texture.
     EXPECT_EQ(lib.Texture("star"), nullptr);
     EXPECT_EQ(lib.Mesh("road_nature"), nullptr);
 }
 
-TEST(AssetLibrary, BuildsOnceAndKeepsWhatItBuilt) {
-    AssetLibrary lib;
+TEST(GameArt, BuildsOnceAndKeepsWhatItBuilt) {
+    GameArtLibrary lib;
     const MeshData* bus = lib.Mesh("bus");
     ASSERT_NE(bus, nullptr);
     lib.BuildAll();
@@ -66,16 +65,15 @@ TEST(AssetLibrary, BuildsOnceAndKeepsWhatItBuilt) {
     EXPECT_EQ(lib.Sprite("star"), lib.Sprite("star"));
 }
 
-TEST(AssetLibrary, GenerationIsDeterministic) {
+TEST(GameArt, GenerationIsDeterministic) {
     // Two libraries build every asset to the same bytes.
-    AssetLibrary a, b;
-    for (std::string_view n : AssetLibrary::TextureNames())
+    GameArtLibrary a, b;
+    for (std::string_view n : a.TextureNames())
         EXPECT_EQ(a.Texture(n)->rgba, b.Texture(n)->rgba) << n;
-    for (std::string_view n : AssetLibrary::SpriteNames())
-        EXPECT_EQ(a.Sprite(n)->rgba, b.Sprite(n)->rgba) << n;
-    for (std::string_view n : AssetLibrary::SoundNames())
+    for (std::string_view n : a.SpriteNames()) EXPECT_EQ(a.Sprite(n)->rgba, b.Sprite(n)->rgba) << n;
+    for (std::string_view n : a.SoundNames())
         EXPECT_EQ(a.Sound(n)->samples, b.Sound(n)->samples) << n;
-    for (std::string_view n : AssetLibrary::MeshNames()) {
+    for (std::string_view n : a.MeshNames()) {
         const MeshData *x = a.Mesh(n), *y = b.Mesh(n);
         ASSERT_EQ(x->vertices.size(), y->vertices.size()) << n;
         EXPECT_EQ(x->indices, y->indices) << n;

@@ -1,8 +1,8 @@
-#include "engine/assets/vehicle_parts.h"
+#include "game/art/vehicle_parts.h"
 
 #include <algorithm>
 
-#include "engine/assets/vehicle_layout.h"
+#include "game/art/vehicle_layout.h"
 
 namespace parkade::vehicle {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/assets/vehicle_meshes.h"
+#include "game/art/vehicle_meshes.h"
 
 #include <cmath>
 
-#include "engine/assets/vehicle_layout.h"
-#include "engine/assets/vehicle_parts.h"
+#include "game/art/vehicle_layout.h"
+#include "game/art/vehicle_parts.h"
 
 namespace parkade {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/assets/block_parts.h"
-#include "engine/assets/prop_meshes.h"
+#include "game/art/block_parts.h"
+#include "game/art/prop_meshes.h"
 
 namespace parkade {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 
 namespace parkade {
 namespace {
@@ -48,13 +48,13 @@ std::vector<std::vector<size_t>> Parts(const MeshData& m) {
     return out;
 }
 
-class EveryMesh : public ::testing::TestWithParam<std::string_view> {
-protected:
-    static AssetLibrary& Library() {
-        static AssetLibrary lib;
-        return lib;
-    }
-};
+// One library for the whole table: each mesh is built once.
+GameArtLibrary& Library() {
+    static GameArtLibrary lib;
+    return lib;
+}
+
+class EveryMesh : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryMesh, IsAWellFormedFlatShadedTriangleList) {
     const MeshData* m = Library().Mesh(GetParam());
@@ -117,12 +117,12 @@ TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, EveryMesh,
-                         ::testing::ValuesIn(AssetLibrary::MeshNames().begin(),
-                                             AssetLibrary::MeshNames().end()),
+                         ::testing::ValuesIn(Library().MeshNames().begin(),
+                                             Library().MeshNames().end()),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(PrimitiveMeshes, StandOnTheGroundAtUnitSize) {
-    AssetLibrary lib;
+    GameArtLibrary lib;
     for (const char* name : {"box", "cylinder", "cone", "ramp"}) {
         const MeshData* m = lib.Mesh(name);
         EXPECT_NEAR(Distance(m->boundsMin, {-0.5f, 0, -0.5f}), 0, 1e-5f) << name;

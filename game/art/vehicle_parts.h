@@ -2,8 +2,8 @@
 // Pieces that every generated vehicle body is made of: a lower body with wheel arches, a cabin
 // with glass, lamps and bumpers. Paint areas are white so that the material's colour or paint
 // texture tints them; glass, trim and lamps carry their own colours.
-#include "engine/assets/block_parts.h"
-#include "engine/assets/vehicle_shapes.h"
+#include "game/art/block_parts.h"
+#include "game/art/vehicle_shapes.h"
 
 namespace parkade::vehicle {
 

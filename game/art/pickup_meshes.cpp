@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/mesh_builder.h"
-#include "engine/assets/prop_meshes.h"
+#include "game/art/prop_meshes.h"
 
 namespace parkade {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 
 namespace parkade {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 const std::set<std::string_view> kLoops = {"engine_loop", "tyre_squeal"};
 
 TEST(Sounds, AreAudibleShortAndNeverClip) {
-    AssetLibrary lib;
-    for (std::string_view name : AssetLibrary::SoundNames()) {
+    GameArtLibrary lib;
+    for (std::string_view name : lib.SoundNames()) {
         const SoundData* s = lib.Sound(name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->name, name);

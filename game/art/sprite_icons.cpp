@@ -1,4 +1,4 @@
-#include "engine/assets/sprite_icons.h"
+#include "game/art/sprite_icons.h"
 
 #include <array>
 #include <numbers>

@@ -1,7 +1,7 @@
 #include "engine/assets/canvas.h"
-#include "engine/assets/recipes.h"
 #include "engine/assets/sdf.h"
-#include "engine/assets/sprite_icons.h"
+#include "game/art/recipe_lists.h"
+#include "game/art/sprite_icons.h"
 
 namespace parkade {
 namespace {

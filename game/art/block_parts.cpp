@@ -1,4 +1,4 @@
-#include "engine/assets/block_parts.h"
+#include "game/art/block_parts.h"
 
 namespace parkade {
 namespace {

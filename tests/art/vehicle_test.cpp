@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "engine/assets/asset_library.h"
-#include "engine/assets/vehicle_layout.h"
+#include "tests/art/game_art_library.h"
+#include "game/art/vehicle_layout.h"
 
 namespace parkade {
 namespace {
 
 class Vehicles : public ::testing::Test {
 protected:
-    AssetLibrary lib;
+    GameArtLibrary lib;
 };
 
 TEST_F(Vehicles, BodiesMatchTheirLayoutAndSitOnTheChassisCentre) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/assets/asset_library.h"
+#include "tests/art/game_art_library.h"
 #include "engine/assets/png_writer.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(PngFiles, WriteAPictureThatReadsBackTheSame) {
-    AssetLibrary lib;
+    GameArtLibrary lib;
     const ImageData* star = lib.Sprite("star");  // has every alpha from clear to opaque
     ASSERT_TRUE(WritePng(dir / "star.png", *star));
     int w = 0, h = 0, channels = 0;

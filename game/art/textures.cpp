@@ -1,5 +1,5 @@
-#include "engine/assets/recipes.h"
-#include "engine/assets/texture_art.h"
+#include "game/art/recipe_lists.h"
+#include "game/art/texture_art.h"
 
 namespace parkade {
 namespace {

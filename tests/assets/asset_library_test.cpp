@@ -1,0 +1,70 @@
+// The registry the game fills with its art: recipes offered by kind, built on first use.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/assets/asset_library.h"
+
+namespace parkade {
+namespace {
+
+int builds = 0;
+
+MeshData Counted(const char* name) {
+    ++builds;
+    MeshData m;
+    m.name = name;
+    return m;
+}
+
+constexpr Recipe<MeshData> kFirst[] = {{"a", [] { return Counted("a"); }},
+                                       {"b", [] { return Counted("b"); }}};
+constexpr Recipe<MeshData> kLater[] = {{"c", [] { return Counted("c"); }}};
+constexpr Recipe<MeshData> kClash[] = {{"d", [] { return Counted("d"); }},
+                                       {"a", [] { return Counted("a again"); }}};
+constexpr Recipe<SoundData> kTwiceInOneList[] = {{"x", [] { return SoundData{}; }},
+                                                 {"x", [] { return SoundData{}; }}};
+constexpr Recipe<ImageData> kImage[] = {{"a", [] { return ImageData{}; }}};
+
+TEST(AssetRegistry, BuildsWhatWasOfferedOnceOnFirstUse) {
+    builds = 0;
+    AssetLibrary lib;
+    EXPECT_EQ(lib.Mesh("a"), nullptr) << "an empty library offers nothing";
+    lib.AddMeshes(kFirst);
+    EXPECT_TRUE(lib.HasMesh("b"));
+    EXPECT_EQ(builds, 0) << "offering builds nothing";
+    const MeshData* a = lib.Mesh("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name, "a");
+    EXPECT_EQ(lib.Mesh("a"), a);
+    EXPECT_EQ(builds, 1);
+
+    // More recipes later keep what was built, and the names stay in the order offered.
+    lib.AddMeshes(kLater);
+    EXPECT_EQ(lib.Mesh("a"), a);
+    lib.BuildAll();
+    EXPECT_EQ(builds, 3);
+    ASSERT_EQ(lib.MeshNames().size(), 3u);
+    EXPECT_EQ(lib.MeshNames()[2], "c");
+
+    // Kinds are separate shelves.
+    lib.AddTextures(kImage);
+    EXPECT_TRUE(lib.HasTexture("a"));
+    EXPECT_FALSE(lib.HasSprite("a") || lib.HasSound("a"));
+    EXPECT_EQ(lib.Sprite("a"), nullptr);
+}
+
+TEST(AssetRegistry, RefusesANameOfferedTwiceAndKeepsNoneOfThatList) {
+    AssetLibrary lib;
+    lib.AddMeshes(kFirst);
+    EXPECT_THROW(lib.AddMeshes(kClash), std::invalid_argument);
+    EXPECT_FALSE(lib.HasMesh("d"));
+    EXPECT_EQ(lib.MeshNames().size(), 2u);
+    EXPECT_THROW(lib.AddSounds(kTwiceInOneList), std::invalid_argument);
+    EXPECT_TRUE(lib.SoundNames().empty());
+    // The same name in another kind is no clash.
+    EXPECT_NO_THROW(lib.AddSprites(kImage));
+}
+
+}  // namespace
+}  // namespace parkade
