@@ -190,16 +190,21 @@ public:
     std::optional<std::vector<PrefEntry>> Salvage(const std::filesystem::path& dbFile) {
         if (Inspect(dbFile) != FileKind::Database) return std::nullopt;
         PrefMirror found;
-        try {
-            OpenDb(dbFile.string(), SQLITE_OPEN_READONLY);
-            if (CheckSchema(/*refuseExtras=*/false) && HasColumns()) {
-                std::string last;
-                bool reachedEnd = ReadInOrder("ASC", ">", found, &last);
-                if (!reachedEnd) ReadInOrder("DESC", "<", found, nullptr);
+        // Read-only with its write-ahead log first; without it (no lock file can be made) as the
+        // main file alone.
+        for (const std::string& name :
+             {dbFile.string(), "file:" + UriPath(dbFile) + "?immutable=1"}) {
+            try {
+                OpenDb(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+                if (CheckSchema(/*refuseExtras=*/false) && HasColumns() &&
+                    !ReadInOrder("ASC", ">", found))
+                    ReadInOrder("DESC", "<", found);
+                db_.reset();
+                break;
+            } catch (const OpenFailure&) {
+                db_.reset();
             }
-        } catch (const OpenFailure&) {
         }
-        db_.reset();
         return found.All();
     }
 
@@ -384,7 +389,7 @@ private:
 
     // Steps through the rows one key at a time in `order`, each found by a fresh look-up past the
     // last key, until the end (true) or the first row that fails to read (false).
-    bool ReadInOrder(const char* order, const char* past, PrefMirror& into, std::string* last) {
+    bool ReadInOrder(const char* order, const char* past, PrefMirror& into) {
         const std::string columns = "SELECT key, kind, ivalue, svalue FROM prefs ";
         StmtPtr first = Prepare((columns + "ORDER BY key " + order + " LIMIT 1").c_str());
         StmtPtr next = Prepare(
@@ -398,7 +403,6 @@ private:
             ReadRow(s, into);
             auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
             key.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-            if (last) *last = key;
             sqlite3_reset(s);
             s = next.get();
             sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
