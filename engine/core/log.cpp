@@ -30,6 +30,7 @@ std::string Cleaned(std::string_view line) {
 }  // namespace
 
 void Log::Write(std::string_view line) const {
+    std::lock_guard lock(mutex_);
     if (NeedsCleaning(line)) {
         const std::string cleaned = Cleaned(line);
         for (const auto& s : sinks_) s->Write(cleaned);
@@ -38,9 +39,13 @@ void Log::Write(std::string_view line) const {
     for (const auto& s : sinks_) s->Write(line);
 }
 
-void Log::AddSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    std::lock_guard lock(mutex_);
+    sinks_.push_back(std::move(sink));
+}
 
 void Log::RemoveSink(const LogSink* sink) {
+    std::lock_guard lock(mutex_);
     std::erase_if(sinks_, [sink](const auto& s) { return s.get() == sink; });
 }
 
