@@ -16,6 +16,7 @@
 #include "game/settings/register_settings.h"
 #include "game/shop/register_shop.h"
 #include "game/state/register_state.h"
+#include "game/state/save_notice.h"
 #include "game/ui/register_ui.h"
 #include "engine/audio/null_audio.h"
 #include "engine/data/atomic_file.h"
@@ -125,6 +126,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     ads.stage().SetPresenter(std::make_unique<AdScreen>(rt, ads.stage()));
     rt.AddSystem<UiSystem>(rt);
     rt.AddSystem<TweenService>();
+    AddSaveNotice(rt);
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
                               [this](std::string_view n) { return assets_.Sound(n); });
 

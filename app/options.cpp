@@ -129,6 +129,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    // A headless run draws nothing, so it would have no picture to save.
+    if (o.screenshot && (o.headless || o.script)) {
+        r.error = "--screenshot needs the renderer and cannot go with --headless or --script "
+                  "(without a display, SDL_VIDEODRIVER=offscreen renders off screen)";
+        return r;
+    }
     if (o.script) o.headless = true;  // the driver always runs headless
     if (o.screenshot && o.frames == 0) o.frames = 1;
     if (o.allLevels && !o.demo) {

@@ -6,6 +6,7 @@
 #include "app/game_host.h"
 #include "app/run_demo.h"
 #include "app/run_modes.h"
+#include "app/startup_report.h"
 
 namespace parkade {
 namespace {
@@ -14,14 +15,11 @@ void OnSignal(int) { gStop = 1; }
 }  // namespace
 
 int RunHeadless(GameHost& host, const Options& o) {
+    LogStartLine(host, "none (headless)");
     if (o.demo) return RunDemo(host, o);
     Runtime& rt = host.runtime();
     std::string first = host.FirstScene(o);
-    if (!rt.LoadSceneNow(first)) {
-        std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "
-                  << (host.dataFolder() / "player.log").string() << ")\n";
-        return 1;
-    }
+    if (!LoadFirstScene(host, first, "parkade")) return 1;
     if (o.script) {
         std::ifstream file;
         if (*o.script != "-") {

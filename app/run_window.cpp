@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
 #include "app/run_modes.h"
+#include "app/startup_report.h"
 #include "app/window_drawing.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
@@ -25,6 +28,12 @@
 
 namespace parkade {
 namespace {
+
+bool OffscreenWanted(const Options& o) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view asked = driver ? driver : "";
+    return o.screenshot || o.benchRender || asked == "offscreen" || asked == "dummy";
+}
 
 std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
     for (int i = 1;; ++i) {
@@ -106,8 +115,14 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
     rt.log().Write(window->Describe());
-    if (window->Offscreen())
-        std::cerr << "parkade: no display found; running without a visible window\n";
+    // SDL falls back to an invisible window when there is no display. That is what a screenshot
+    // run or an explicit SDL_VIDEODRIVER=offscreen wants; a player would wait for nothing.
+    if (window->Offscreen() && !OffscreenWanted(o)) {
+        std::cerr << "parkade: no display found (is DISPLAY or WAYLAND_DISPLAY set?); use "
+                     "--headless to run without one, or SDL_VIDEODRIVER=offscreen for an "
+                     "invisible window\n";
+        return 1;
+    }
 
     std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
     if (!fonts) rt.log().Write("Interface fonts not found: " + error);
@@ -116,7 +131,7 @@ int RunWindow(GameHost& host, const Options& o) {
         std::cerr << "parkade: cannot start the renderer: " << error << "\n";
         return 1;
     }
-    rt.log().Write("Renderer: " + renderer->Description());
+    LogStartLine(host, renderer->Description());
     // The player's pick, else the level that suits the renderer (the software level without a GPU).
     int quality = ChosenGraphicsLevel(rt.prefs(), renderer->DefaultQuality());
     SetQualityLevel(rt, quality);
@@ -126,11 +141,7 @@ int RunWindow(GameHost& host, const Options& o) {
 
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
-    if (!rt.LoadSceneNow(first)) {
-        std::cerr << "parkade: the scene \"" << first << "\" could not be loaded (see "
-                  << (host.dataFolder() / "player.log").string() << ")\n";
-        return 1;
-    }
+    if (!LoadFirstScene(host, first, "parkade")) return 1;
 
     if (o.benchRender) return BenchRender(rt, *window, *renderer, render, *o.benchRender);
 
@@ -181,7 +192,10 @@ int RunWindow(GameHost& host, const Options& o) {
         }
         if (wantShot) {
             auto path = ScreenshotName(host.dataFolder());
-            if (WritePng(path, renderer->Screenshot())) rt.log().Write("Screenshot saved");
+            if (WritePng(path, renderer->Screenshot()))
+                rt.log().Write("Screenshot saved to " + path.string());
+            else
+                rt.log().Write("Screenshot could not be written to " + path.string());
         }
         if (!hidden) window->SwapBuffers();
     }

@@ -170,6 +170,42 @@ void BM_BackgroundLoadGeneratedScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BackgroundLoadGeneratedScene)->Unit(benchmark::kMillisecond);
 
+// Chains 100 objects deep, as many as make `objects` in all: the time per object stays the same
+// from 1k to 100k objects (items_per_second), so loading cost grows linearly with the scene.
+void BM_LoadScaledScene(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    constexpr int kDepth = 100;
+    SceneFileOptions options = GeneratedOptions();
+    const std::string file = "scaled" + std::to_string(objects) + ".json";
+    {
+        std::string scene = R"({"objects": [)";
+        for (int chain = 0; chain * kDepth < objects; ++chain) {
+            if (chain) scene += ",";
+            std::string close;
+            for (int d = 0; d < kDepth && chain * kDepth + d < objects; ++d) {
+                if (d) scene += R"(, "children": [)";
+                scene += R"({"name": "N)" + std::to_string(d) +
+                         R"(", "components": [{"type": "BenchMover", "speed": 1.5}])";
+                close = (d ? "}]" : "}") + close;
+            }
+            scene += close;
+        }
+        std::ofstream(options.contentRoot / file) << scene << "]}";
+    }
+    Runtime rt;
+    for (auto _ : state) {
+        SceneLoadResult r = LoadSceneFiles(rt, "Scaled", {file}, options);
+        if (!r.scene) {
+            state.SkipWithError(r.error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(r.scene);
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_LoadScaledScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // One shipped scene, switched to by name in the headless game host (as a scene change would).
 void LoadShipped(benchmark::State& state, GameHost* host, std::string name) {
     for (auto _ : state) {

@@ -41,6 +41,9 @@ void CmdPref(Session& s, const Json& cmd, Json&) {
         s.rt().prefs().SetInt(key, static_cast<int32_t>(IntArg(cmd, "int", INT32_MIN, INT32_MAX)));
     else
         s.rt().prefs().SetString(key, StringArg(cmd, "string"));
+    // The value is held and served, but a write that did not reach the device is no success.
+    if (std::string_view why = s.rt().prefs().unsavedReason(); !why.empty())
+        throw CommandError("stored for this run but not saved: " + std::string(why));
 }
 
 void CmdLog(Session& s, const Json&, Json& reply) { reply["lines"] = Drain(s.logLines().lines); }

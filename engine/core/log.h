@@ -26,6 +26,8 @@ public:
 // in one order.
 class Log {
 public:
+    // A line longer than 1000 bytes is cut there (saying how much was left out); line breaks
+    // inside it become spaces.
     void Write(std::string_view line) const;
     void AddSink(std::shared_ptr<LogSink> sink);
     void RemoveSink(const LogSink* sink);

@@ -27,6 +27,10 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     // Every stored entry, sorted by key (for the automation driver and tests).
     virtual std::vector<PrefEntry> All() const = 0;
+    // Why values written are not on the device ("the disk is full"), or empty while every write
+    // has been saved. Unsaved values are still served, and saved with the next write that
+    // succeeds.
+    virtual std::string_view unsavedReason() const { return {}; }
 };
 
 }  // namespace parkade

@@ -9,12 +9,15 @@
 //
 // The same declaration serves scene loading, button bindings and the automation driver. Names are
 // resolved when a scene loads; nothing here runs per frame.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset_name.h"
@@ -104,12 +107,24 @@ std::vector<EnumName> EnumNamesOf() {
 
 bool FieldNumber(const FieldValue& v, double& out, std::string& error);
 
+// Values a simulation can take: no infinity or NaN in any number of the value.
+inline bool FieldFinite(bool) { return true; }
+inline bool FieldFinite(const std::string&) { return true; }
+inline bool FieldFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool FieldFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool FieldFinite(Color c) {
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+
 #define PARKADE_SIMPLE_FIELD(Type, Kind, Alt)                                              \
     template <>                                                                            \
     struct FieldTraits<Type> {                                                             \
         static FieldType type() { return FieldType{FieldKind::Kind}; }                     \
         static bool set(Type& m, const FieldValue& v, std::string& e) {                    \
             if (!v.is<Alt>()) { e = "expected " #Kind; return false; }                     \
+            if (!FieldFinite(v.as<Alt>())) { e = "expected finite numbers"; return false; } \
             m = v.as<Alt>();                                                               \
             return true;                                                                   \
         }                                                                                  \
@@ -127,6 +142,11 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static FieldType type() { return FieldType{FieldKind::Int}; }
     static bool set(T& m, const FieldValue& v, std::string& e) {
         if (!v.is<int64_t>()) { e = "expected Int"; return false; }
+        if (!std::in_range<T>(v.as<int64_t>())) {
+            e = "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                " to " + std::to_string(std::numeric_limits<T>::max());
+            return false;
+        }
         m = static_cast<T>(v.as<int64_t>());
         return true;
     }
@@ -139,6 +159,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool set(T& m, const FieldValue& v, std::string& e) {
         double d;
         if (!FieldNumber(v, d, e)) return false;
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<T>::max()) {
+            e = "expected a finite number";
+            return false;
+        }
         m = static_cast<T>(d);
         return true;
     }
@@ -167,7 +191,10 @@ template <>
 struct FieldTraits<Quat> {
     static FieldType type() { return FieldType{FieldKind::Rotation}; }
     static bool set(Quat& m, const FieldValue& v, std::string& e) {
-        if (!v.is<Vec3>()) { e = "expected Euler angles [x, y, z]"; return false; }
+        if (!v.is<Vec3>() || !FieldFinite(v.as<Vec3>())) {
+            e = "expected Euler angles [x, y, z]";
+            return false;
+        }
         m = Quat::Euler(v.as<Vec3>());
         return true;
     }

@@ -40,8 +40,11 @@ Vec3 LossyScale(const SceneObject& o) {
 
 namespace {
 
+// A size Bullet can simulate: at least a millimetre and at most 10 km. Scenes can hold any
+// float (a radius of 3.4e38 loads), and past that every contact turns into infinities.
 float Positive(float v) {
-    return std::max(v, 0.001f);
+    if (!(v > 0.001f)) return 0.001f;  // NaN too
+    return std::min(v, 10000.0f);
 }
 
 std::unique_ptr<btCollisionShape> Capsule(int axis, float radius, float cylinder) {
@@ -91,7 +94,7 @@ OwnedShape MakeShape(const ShapeDesc& desc, Vec3 scale, const char*& error) {
             int axis = std::clamp(desc.axis, 0, 2);
             float r = Positive(desc.radius * CrossScale(axis, scale));
             float h = desc.height * scale[axis];
-            out.shape = Capsule(axis, r, std::max(h - 2 * r, 0.0f));
+            out.shape = Capsule(axis, r, std::min(std::max(h - 2 * r, 0.0f), 10000.0f));
             break;
         }
         case ShapeDesc::Kind::Cylinder: {

@@ -1,8 +1,10 @@
 #include "engine/scene/scene_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,9 +35,14 @@ private:
 
 std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 
+// A number that stays finite once stored as a float (1e39 would become infinity).
+bool FloatNumber(const json& x) {
+    return x.is_number() && std::fabs(x.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool Numbers(const json& j, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
-    return std::all_of(j.begin(), j.end(), [](const json& x) { return x.is_number(); });
+    return std::all_of(j.begin(), j.end(), FloatNumber);
 }
 
 int HexDigit(char c) {
@@ -133,13 +140,16 @@ FieldValue Checker::Convert(const json& j, const FieldType& type, const Source& 
             if (!j.is_boolean()) Fail(src, "expected true or false");
             return j.get<bool>();
         case FieldKind::Int:
+            // Every whole-number field is 32 bits wide at most.
             if (!j.is_number_integer()) Fail(src, "expected a whole number");
-            if (j.is_number_unsigned() &&
-                j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-                Fail(src, "number too large");
+            if ((j.is_number_unsigned() &&
+                 j.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}) ||
+                (!j.is_number_unsigned() && !std::in_range<int32_t>(j.get<int64_t>())))
+                Fail(src, "expected a whole number from -2147483648 to 2147483647");
             return j.get<int64_t>();
         case FieldKind::Float:
             if (!j.is_number()) Fail(src, "expected a number");
+            if (!FloatNumber(j)) Fail(src, "expected a number within the float range");
             return j.get<double>();
         case FieldKind::String:
             if (!j.is_string()) Fail(src, "expected a string");

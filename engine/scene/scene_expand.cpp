@@ -1,9 +1,14 @@
 #include "engine/scene/scene_expand.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +38,12 @@ bool Allowed(const std::string& key, const std::string_view (&keys)[N]) {
     throw SceneFileError(ErrorText(src.file, path, where, message));
 }
 
+// Three numbers that stay finite as floats.
 bool ReadVec3(const json& j, Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (const auto& n : j)
-        if (!n.is_number()) return false;
+        if (!n.is_number() || !(std::fabs(n.get<double>()) <= std::numeric_limits<float>::max()))
+            return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return true;
 }
@@ -62,12 +69,42 @@ void CheckName(const Source& src, const std::string& at, const std::string& name
 
 std::optional<std::string> ReadFromFolder(const std::filesystem::path& root,
                                           const std::string& path) {
-    std::ifstream in(root / path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    const std::string file = (root / path).string();
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    if (S_ISDIR(st.st_mode)) throw SceneFileError(path + ": is a folder, not a file");
+    // A FIFO would block the load, a device such as /dev/zero would never end.
+    if (!S_ISREG(st.st_mode)) throw SceneFileError(path + ": is not a regular file");
+    const auto tooLarge = [&] {
+        return SceneFileError(path + ": is larger than the " +
+                              std::to_string(kMaxContentFileBytes >> 20) +
+                              " MB a content file may hold");
+    };
+    if (static_cast<uint64_t>(st.st_size) > kMaxContentFileBytes) throw tooLarge();
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        // Reads at most one byte past the limit, whatever the file claimed its size was.
+        text.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t got = 0;
+        while (ok && got < text.size() && got <= kMaxContentFileBytes) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            got += static_cast<size_t>(n);
+            if (got == text.size() && got <= kMaxContentFileBytes) text.resize(text.size() * 2);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    if (text.size() > kMaxContentFileBytes) throw tooLarge();
+    return text;
 }
 
 bool InsideContent(const std::string& path) {
@@ -98,12 +135,16 @@ json ParseContentJson(const std::string& text, const std::string& file) {
     }
 }
 
-std::string NodePath(const SceneTemplate& t, int node) {
-    std::vector<const std::string*> names;
-    for (int n = node; n >= 0; n = t.nodes[n].parent) names.push_back(&t.nodes[n].name);
-    std::string path;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) path = Join(path, **it);
-    return path;
+// After a rename: the paths of `node` and everything below it.
+void RebuildPaths(SceneTemplate& t, int node) {
+    std::vector<int> pending{node};
+    while (!pending.empty()) {
+        int n = pending.back();
+        pending.pop_back();
+        Node& x = t.nodes[n];
+        x.path = x.parent >= 0 ? Join(t.nodes[x.parent].path, x.name) : x.name;
+        pending.insert(pending.end(), x.children.begin(), x.children.end());
+    }
 }
 
 const json* Expander::Document(const std::string& file) {
@@ -122,9 +163,20 @@ const Source& Expander::NewSource(std::string file, IdTable* ids) {
 }
 
 int Expander::NewNode(int parent, std::string name, const Source& src) {
+    const std::string& parentPath = parent >= 0 ? t_.nodes[parent].path : std::string();
+    const int depth = parent >= 0 ? t_.nodes[parent].depth + 1 : 1;
+    if (depth > limits_.maxDepth)
+        Fail(src, parentPath, "",
+             "objects are nested more than " + std::to_string(limits_.maxDepth) + " deep");
+    if (t_.nodes.size() >= limits_.maxObjects)
+        Fail(src, Join(parentPath, name), "",
+             "the scene has more than " + std::to_string(limits_.maxObjects) + " objects");
     int index = static_cast<int>(t_.nodes.size());
+    std::string path = Join(parentPath, name);
     Node& n = t_.nodes.emplace_back();
     n.name = std::move(name);
+    n.path = std::move(path);
+    n.depth = depth;
     n.parent = parent;
     n.source = &src;
     if (parent >= 0) t_.nodes[parent].children.push_back(index);
@@ -193,7 +245,12 @@ int Expander::ExpandInstance(const json& j, const Source& src, int parent,
         for (const auto& f : prefabStack_) chain += f + " -> ";
         Fail(src, at, "prefab", "prefab cycle: " + chain + file);
     }
-    const json* doc = Document(file);
+    const json* doc = nullptr;
+    try {
+        doc = Document(file);
+    } catch (const SceneFileError& e) {
+        Fail(src, at, "prefab", e.what());
+    }
     if (!doc) Fail(src, at, "prefab", "cannot read the prefab file \"" + file + "\"");
     t_.idTables.push_back(std::make_unique<IdTable>());
     const Source& inner = NewSource(file, t_.idTables.back().get());
@@ -241,6 +298,7 @@ void Expander::ApplyOverride(int node, const json& j, const Source& src, bool is
         if (!n.is_string()) Fail(src, path, "name", "expected a non-empty name without '/'");
         CheckName(src, path, n.get_ref<const std::string&>());
         t_.nodes[node].name = n.get<std::string>();
+        RebuildPaths(t_, node);
         path = NodePath(t_, node);
     }
     if (j.contains("tag")) {
@@ -293,7 +351,8 @@ void Expander::ApplyTransform(int node, const json& j, const Source& src) {
                        : key == "scale"    ? &n.scale
                                            : nullptr;
         if (!target) Fail(src, path, where + "." + key, "unknown key");
-        if (!ReadVec3(value, *target)) Fail(src, path, where + "." + key, "expected [x, y, z]");
+        if (!ReadVec3(value, *target))
+            Fail(src, path, where + "." + key, "expected [x, y, z] of finite numbers");
     }
 }
 

@@ -2,6 +2,7 @@
 // Internal to the scene loader: reads scene and prefab files into a SceneTemplate, expanding
 // prefab instances and applying their overrides. Checks the shape of every object; field values
 // are left to the value checks, which need the whole tree.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,9 +14,17 @@
 
 namespace parkade::scenefile {
 
+// No real content comes near these; they stop a hostile or broken file early, with its name.
+struct ExpandLimits {
+    int maxDepth = 256;
+    size_t maxObjects = 200000;
+};
+inline constexpr uint64_t kMaxContentFileBytes = 16u << 20;
+
 class Expander {
 public:
-    Expander(SceneTemplate& t, const ContentReader& read) : t_(t), read_(read) {}
+    Expander(SceneTemplate& t, const ContentReader& read, ExpandLimits limits = {})
+        : t_(t), read_(read), limits_(limits) {}
     // Adds the objects of one scene file as roots. Throws SceneFileError.
     void AddSceneFile(const std::string& file, IdTable& ids);
 
@@ -43,11 +52,13 @@ private:
 
     SceneTemplate& t_;
     const ContentReader& read_;
+    ExpandLimits limits_;
     std::unordered_map<std::string, const nlohmann::json*> cache_;
     std::vector<std::string> prefabStack_;  // files being expanded, outermost first
 };
 
-// Reads root/path whole; nullopt when it cannot.
+// Reads root/path whole; nullopt when it is missing or cannot be read. Throws SceneFileError
+// (naming `path`) for a folder, anything but a regular file, or one over kMaxContentFileBytes.
 std::optional<std::string> ReadFromFolder(const std::filesystem::path& root,
                                           const std::string& path);
 // A relative path that stays inside the content folder (no "..", not absolute).

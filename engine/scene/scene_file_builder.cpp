@@ -194,7 +194,7 @@ private:
     const TypeRegistry& types_;
     SceneTemplate t_;
     scenefile::IdTable sceneIds_;
-    Expander expander_{t_, options_.read};
+    Expander expander_{t_, options_.read, {options_.maxDepth, options_.maxObjects}};
     Checker checker_{t_, types_, options_.catalog};
     std::unique_ptr<Scene> scene_;
     std::vector<SceneObject*> objects_;

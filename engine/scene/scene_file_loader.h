@@ -41,6 +41,9 @@ struct SceneFileOptions {
     ContentReader read;
     size_t objectsPerStep = 256;
     size_t assetsPerStep = 16;
+    // Limits no real content comes near; past them the load fails, naming the file.
+    int maxDepth = 256;
+    size_t maxObjects = 200000;
 };
 
 // A builder for one scene made of `files` (paths relative to the content root). The files of

@@ -32,6 +32,7 @@ std::vector<SceneListEntry> ReadSceneList(const SceneFileOptions& options) {
         Fail("", "expected {\"scenes\": [{\"name\": ..., \"files\": [...]}]}");
     std::vector<SceneListEntry> out;
     const auto& scenes = doc["scenes"];
+    if (scenes.empty()) Fail("scenes", "lists no scenes; the game needs at least one");
     for (size_t i = 0; i < scenes.size(); ++i) {
         const auto& s = scenes[i];
         std::string at = "scenes[" + std::to_string(i) + "]";
@@ -51,8 +52,13 @@ std::vector<SceneListEntry> ReadSceneList(const SceneFileOptions& options) {
             if (!f.is_string() || !scenefile::InsideContent(f.get<std::string>()))
                 Fail(at + ".files", "expected paths inside the content folder");
             e.files.push_back(f.get<std::string>());
-            if (!ReadText(options, e.files.back()))
-                Fail(at + ".files", "cannot read \"" + e.files.back() + "\"");
+            std::optional<std::string> text;
+            try {
+                text = ReadText(options, e.files.back());
+            } catch (const SceneFileError& error) {
+                Fail(at + ".files", error.what());
+            }
+            if (!text) Fail(at + ".files", "cannot read \"" + e.files.back() + "\"");
         }
         out.push_back(std::move(e));
     }

@@ -51,6 +51,8 @@ struct NodeComponent {
 
 struct Node {
     std::string name;
+    std::string path;  // "Canvas/HUD/PauseButton", kept up to date with the names above it
+    int depth = 1;     // a root is 1
     std::string tag = "Untagged";
     bool active = true;
     Vec3 position{}, rotation{}, scale{1, 1, 1};
@@ -80,7 +82,7 @@ struct SceneTemplate {
 };
 
 // "Canvas/HUD/PauseButton".
-std::string NodePath(const SceneTemplate& t, int node);
+inline const std::string& NodePath(const SceneTemplate& t, int node) { return t.nodes[node].path; }
 // The descendant of `node` at "Child/Grandchild" (first match by name at each step; "" is
 // `node` itself), or -1.
 int FindRelative(const SceneTemplate& t, int node, std::string_view path);

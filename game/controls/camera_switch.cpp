@@ -31,7 +31,9 @@ void CameraSwitch::ChangeCamera() {
         return;
     }
     if (Cameras.empty()) return;
-    selectedCamera = (selectedCamera + 1) % static_cast<int32_t>(Cameras.size());
+    // In 64 bits: a scene or the driver may leave selectedCamera at the top of the int range.
+    selectedCamera = static_cast<int32_t>((int64_t{selectedCamera} + 1) %
+                                          static_cast<int64_t>(Cameras.size()));
     Show();
 }
 

@@ -156,7 +156,7 @@ void GameManager::TimeCounter() {
 }
 
 void GameManager::hitDamage(int32_t value) {
-    health -= value;
+    health = Clamp32(int64_t{health} - value);
     SetNumber(currentHealthText, health);
     if (health <= 0) GameOver = true;
 }

@@ -10,12 +10,14 @@ namespace parkade {
 
 void SetBikeTextures::FirstFrame() {
     Runtime& rt = runtime();
-    index = rt.prefs().GetInt(pref_keys::kVehicle, 1) - 1;
-    if (index < 0 || index >= static_cast<int32_t>(textures.size())) {
-        rt.log().Write("SetBikeTextures has no texture for vehicle " + std::to_string(index + 1) +
+    // Any stored number may come back, the ends of the int range included.
+    const int64_t number = rt.prefs().GetInt(pref_keys::kVehicle, 1);
+    if (number < 1 || number > static_cast<int64_t>(textures.size())) {
+        rt.log().Write("SetBikeTextures has no texture for vehicle " + std::to_string(number) +
                        "; the materials keep their textures");
         return;
     }
+    index = static_cast<int32_t>(number - 1);
     const TextureName& texture = textures[static_cast<size_t>(index)];
     SetMaterialTexture(rt, mat1, texture);
     SetMaterialTexture(rt, mat2, texture);

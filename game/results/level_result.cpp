@@ -5,6 +5,7 @@
 #include "game/results/level_complete.h"
 #include "game/results/level_fail.h"
 #include "game/state/pref_keys.h"
+#include "game/state/wrap32.h"
 
 namespace parkade {
 
@@ -12,7 +13,7 @@ namespace {
 int32_t HealthLost(const GameManager& manager) {
     const SceneObject* level = manager.level.get();
     const GameLevel* record = level ? level->GetComponent<GameLevel>() : nullptr;
-    return record ? record->playerHealth - manager.health : 0;
+    return record ? Clamp32(int64_t{record->playerHealth} - manager.health) : 0;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/results/text_effects.h"
+#include "game/state/wrap32.h"
 
 namespace parkade {
 
@@ -28,7 +29,8 @@ bool ResultWindow::HasSources() const {
 }
 
 int32_t ResultWindow::TimeUsed() const {
-    return Truncate(gameManager->levelClearTime) - Truncate(gameManager->totalTime);
+    return Clamp32(int64_t{Truncate(gameManager->levelClearTime)} -
+                   Truncate(gameManager->totalTime));
 }
 
 void ResultWindow::StartCounts() const {

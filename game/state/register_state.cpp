@@ -3,6 +3,7 @@
 #include "game/state/game_economy.h"
 #include "game/state/save_load_vehicles_data.h"
 #include "game/state/vehicle_data.h"
+#include "game/state/save_notice.h"
 
 namespace parkade {
 
@@ -10,6 +11,7 @@ void RegisterGameStateComponents() {
     TypeRegistry::Global().Add<GameEconomy>();
     TypeRegistry::Global().Add<VehicleData>();
     TypeRegistry::Global().Add<SaveLoadVehiclesData>();
+    TypeRegistry::Global().Add<SaveNotice>();
 }
 
 }  // namespace parkade

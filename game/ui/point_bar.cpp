@@ -1,6 +1,12 @@
 #include "game/ui/point_bar.h"
 
 namespace parkade {
+namespace {
+
+// The bar's value follows 32-bit signed arithmetic: past the range it wraps, never undefined.
+int32_t Wrapped(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+}  // namespace
 
 void PointBar::FirstFrame() {
     populateArray(BarPoints, object());
@@ -18,14 +24,12 @@ void PointBar::setBarValue(int32_t mValue) {
 }
 
 void PointBar::addBars(int32_t mValue) {
-    Value += mValue;
-    setBarValue(Value);
+    setBarValue(Wrapped(int64_t{Value} + mValue));
 }
 
 void PointBar::subtractBars(int32_t mValue) {
     if (mValue < EmptyValue) {
-        Value -= mValue;
-        setBarValue(Value);
+        setBarValue(Wrapped(int64_t{Value} - mValue));
     }
 }
 

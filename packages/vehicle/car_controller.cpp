@@ -52,7 +52,27 @@ float CarController::speed() const {
     return rb ? Dot(rb->velocity(), object().forward()) * 3.6f : 0.0f;
 }
 
+// Scenes and the driver can set any finite value; the car is built only from values that
+// simulate (a car of 0 kg is flung kilometres by its own springs, a spring at 3.4e38 Hz turns
+// its position into NaN).
+void CarController::KeepTuningInRange() {
+    mass = std::clamp(mass, 10.0f, 100000.0f);
+    for (float* v : {&size.x, &size.y, &size.z}) *v = std::clamp(std::fabs(*v), 0.1f, 50.0f);
+    for (float* v : {&centerOfMassOffset.x, &centerOfMassOffset.y, &centerOfMassOffset.z})
+        *v = std::clamp(*v, -10.0f, 10.0f);
+    wheelRadius = std::clamp(wheelRadius, 0.05f, 3.0f);
+    rearWheelRadius = std::clamp(rearWheelRadius, 0.0f, 3.0f);
+    suspensionDistance = std::clamp(suspensionDistance, 0.05f, 3.0f);
+    suspensionFrequency = std::clamp(suspensionFrequency, 0.3f, 20.0f);
+    suspensionDamping = std::clamp(suspensionDamping, 0.0f, 5.0f);
+    tyreGrip = std::clamp(tyreGrip, 0.0f, 10.0f);
+    antiRoll = std::clamp(antiRoll, 0.0f, 1.0e6f);
+    for (float* torque : {&engineTorque, &brakeTorque, &handbrakeTorque})
+        *torque = std::clamp(*torque, 0.0f, 1.0e6f);
+}
+
 void CarController::Created() {
+    KeepTuningInRange();
     SceneObject* audio = object().FindChild(kAudioChildName);
     audio_ = Ref<SceneObject>(audio ? audio : &object().AddChild(std::string(kAudioChildName)));
     if (!body()) object().AddComponent<RigidBody>();
@@ -106,6 +126,7 @@ void CarController::BuildWheels() {
 }
 
 void CarController::ApplyTuning() {
+    KeepTuningInRange();
     if (RigidBody* rb = body(); rb && isActiveAndEnabled()) {
         rb->SetMass(mass);
         rb->SetCenterOfMass(centerOfMassOffset);

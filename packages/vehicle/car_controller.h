@@ -100,6 +100,7 @@ public:
 private:
     void BuildWheels();
     void GatherInput();
+    void KeepTuningInRange();
     void Drive(float dt);
     void ApplyAntiRoll();
     void HoldAgainstGravity();

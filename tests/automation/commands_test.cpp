@@ -1,5 +1,6 @@
 // Each driver command once against a loaded scene, with the errors that matter for each.
 #include "driver_fixture.h"
+#include "../data/file_size_limit.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/rigid_body.h"
 #include "packages/vehicle/car_controller.h"
@@ -323,6 +324,29 @@ TEST_F(Commands, PrefsReadAndWriteTheRealStore) {
               std::string::npos);
     EXPECT_NE(Fails(R"({"cmd":"pref","key":"Level","int":4294967296})").find("whole number"),
               std::string::npos);
+}
+
+// A write that did not reach the disk is never answered "ok"; it is kept, served, and saved by
+// the next write that succeeds.
+TEST_F(Commands, APrefThatCannotBeSavedFailsWithTheReasonAndIsSavedLater) {
+    std::string error;
+    {
+        test::FileSizeLimit full(1);
+        error = Fails(R"({"cmd":"pref","key":"Cash","int":500})");
+    }
+    EXPECT_EQ(error, "stored for this run but not saved: the disk is full");
+    EXPECT_EQ(rt().prefs().GetInt("Cash"), 500);
+    // The player sees one line about it, over whatever scene is open, until a write succeeds.
+    const SceneObject* notice = rt().persistentScene().FindRoot("Save Notice")->child(0);
+    Ok(R"({"cmd":"frames","n":1})");
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->GetComponent<Text>()->text(), "Progress cannot be saved: the disk is full");
+    Ok(R"({"cmd":"pref","key":"Gold","int":2})");
+    Ok(R"({"cmd":"frames","n":1})");
+    EXPECT_FALSE(notice->activeInHierarchy());
+    MakeHost();
+    EXPECT_EQ(rt().prefs().GetInt("Cash"), 500);
+    EXPECT_EQ(rt().prefs().GetInt("Gold"), 2);
 }
 
 TEST_F(Commands, LogAndEventsHandOutWhatCameSinceTheLastAsk) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "game/controls/camera_rotate.h"
+#include "game/controls/camera_switch.h"
 #include "game/controls/gear_button.h"
 #include "game/controls/steering.h"
 #include "game/controls/top_down_camera.h"
@@ -228,6 +230,21 @@ TEST_F(ControlsTest, CAndTheCameraButtonSwitchBetweenTheChaseAndTheTopDownViews)
     Touch(1, button, true), Frame(), Touch(1, button, false), Frame();
     EXPECT_TRUE(chase.enabled());
     EXPECT_FALSE(top.enabled());
+}
+
+// The camera index is a scene value the driver can set; at the top of the int range the next
+// press still lands on a camera of the list.
+TEST_F(ControlsTest, TheCameraIndexAtTheEndOfTheIntRangeStillSteps) {
+    OpenWith(std::string("Steering"));
+    CameraSwitch* cameras = nullptr;
+    rt().activeScene()->ForEachObject([&](SceneObject& o) {
+        if (!cameras) cameras = o.GetComponent<CameraSwitch>();
+    });
+    ASSERT_NE(cameras, nullptr);
+    cameras->selectedCamera = std::numeric_limits<int32_t>::max();
+    cameras->ChangeCamera();
+    EXPECT_GE(cameras->selectedCamera, 0);
+    EXPECT_LT(cameras->selectedCamera, static_cast<int32_t>(cameras->Cameras.size()));
 }
 
 TEST_F(ControlsTest, TheBusKeepsItsOwnCameraCycleAndButton) {

@@ -22,7 +22,18 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
     return lines;
 }
 
-TEST(FileLogSink, AppendsOneLinePerWriteAcrossRuns) {
+// Each line after its UTC time: "2026-12-23T14:00:00.123Z ".
+std::vector<std::string> Unstamped(const std::vector<std::string>& lines) {
+    const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )");
+    std::vector<std::string> out;
+    for (const std::string& l : lines) {
+        EXPECT_TRUE(std::regex_search(l, stamp, std::regex_constants::match_continuous)) << l;
+        out.push_back(l.size() >= 25 ? l.substr(25) : l);
+    }
+    return out;
+}
+
+TEST(FileLogSink, AppendsOneStampedLinePerWriteAcrossRuns) {
     TempDir dir;
     const auto file = dir / "player.log";
     {
@@ -30,13 +41,28 @@ TEST(FileLogSink, AppendsOneLinePerWriteAcrossRuns) {
         ASSERT_TRUE(sink.IsOpen());
         sink.Write("Data Saved");
         // Readable at once, before the sink closes.
-        EXPECT_EQ(ReadWholeFile(file), "Data Saved\n");
+        EXPECT_EQ(Unstamped(LinesOf(file)), std::vector<std::string>{"Data Saved"});
     }
     Log log;
     log.AddSink(std::make_shared<FileLogSink>(file));
     log.Write("File Not Found");
     log.Write("");
-    EXPECT_EQ(LinesOf(file), (std::vector<std::string>{"Data Saved", "File Not Found", ""}));
+    EXPECT_EQ(Unstamped(LinesOf(file)),
+              (std::vector<std::string>{"Data Saved", "File Not Found", ""}));
+}
+
+// A run that finds the log over its size starts a new one; the last runs' logs stay beside it.
+TEST(FileLogSink, ALogOverItsSizeIsRotatedAtStartKeepingTheLastFew) {
+    TempDir dir;
+    const auto file = dir / "player.log";
+    for (int run = 1; run <= 5; ++run) {
+        FileLogSink sink(file, /*rotateAt=*/10, /*keep=*/2);
+        sink.Write("run " + std::to_string(run));
+    }
+    EXPECT_EQ(Unstamped(LinesOf(file)), std::vector<std::string>{"run 5"});
+    EXPECT_EQ(Unstamped(LinesOf(dir / "player.log.1")), std::vector<std::string>{"run 4"});
+    EXPECT_EQ(Unstamped(LinesOf(dir / "player.log.2")), std::vector<std::string>{"run 3"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "player.log.3"));
 }
 
 TEST(FileLogSink, AFileThatCannotBeOpenedDropsLines) {

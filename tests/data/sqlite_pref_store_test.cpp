@@ -13,12 +13,14 @@
 #include <regex>
 
 #include "engine/data/atomic_file.h"
+#include "tests/data/file_size_limit.h"
 #include "tests/data/temp_dir.h"
 
 namespace parkade {
 namespace {
 
 using namespace std::string_literals;
+using test::FileSizeLimit;
 using test::ListFolder;
 
 class SqlitePrefStoreTest : public ::testing::Test {
@@ -124,43 +126,66 @@ TEST_F(SqlitePrefStoreTest, TheDatabaseAndItsLogFilesAreCreatedPrivate) {
     }
 }
 
-// Ways a database file can be damaged; each is set up after one good run wrote "Level" = 3.
+// Ways a database file can be damaged or made hostile; each is set up after one good run wrote
+// "Level" = 3 and 300 other entries. `kept` is how many entries the fresh store keeps from it
+// (nothing: the file is no database, and no salvage is tried); a negative number means "some,
+// with Level among them, but fewer than all".
+constexpr int kWrittenEntries = 301;
+
 struct Damage {
     const char* name;
     std::function<void(SqlitePrefStoreTest&)> apply;
+    std::optional<int> kept;
 };
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedStoreTest : public SqlitePrefStoreTest,
                          public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedStoreTest, IsMovedAsideAndTheGameStartsEmpty) {
-    {
-        auto store = Open();
-        store->SetInt("Level", 3);
-        for (int i = 0; i < 300; ++i) store->SetString("filler " + std::to_string(i), "x");
-    }
+TEST_P(DamagedStoreTest, IsMovedAsideAndTheGameKeepsWhatStillReads) {
+    constexpr int kWritten = kWrittenEntries;
+    Open()->SetInt("Level", 3);
+    RawSql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(kWritten - 2) +
+           ") INSERT INTO prefs SELECT 'filler ' || i, 2, NULL, 'x' FROM n");
     GetParam().apply(*this);
-    std::optional<std::string> damaged = ReadWholeFile(dbFile_);
+    const bool regular = std::filesystem::is_regular_file(std::filesystem::symlink_status(dbFile_));
+    std::optional<std::string> damaged = regular ? ReadWholeFile(dbFile_) : std::nullopt;
 
     auto store = Open();
-    ASSERT_EQ(LogLines().size(), 1u);
+    ASSERT_EQ(LogLines().size(), GetParam().kept ? 2u : 1u);
     std::smatch match;
     const std::regex expected(
         "Preference store was corrupt and was moved aside to "
         "(prefs\\.sqlite3\\.corrupt-\\d{8}-\\d{6})");
     ASSERT_TRUE(std::regex_match(LogLines()[0], match, expected)) << LogLines()[0];
     const std::string movedName = match[1];
-    EXPECT_EQ(ReadWholeFile(dir_ / movedName), damaged) << "the damaged bytes are kept";
+    if (regular) {
+        EXPECT_EQ(ReadWholeFile(dir_ / movedName), damaged) << "the damaged bytes are kept";
+    }
 
-    EXPECT_EQ(store->GetInt("Level"), 0);
-    EXPECT_TRUE(store->All().empty());
+    const size_t kept = store->All().size();
+    if (const auto want = GetParam().kept; !want) {
+        EXPECT_EQ(kept, 0u);
+    } else if (*want >= 0) {
+        EXPECT_EQ(kept, static_cast<size_t>(*want));
+        EXPECT_EQ(store->GetInt("Level"), *want > 0 ? 3 : 0);
+    } else {
+        EXPECT_GT(kept, 100u);
+        EXPECT_LT(kept, static_cast<size_t>(kWritten));
+        EXPECT_EQ(store->GetInt("Level"), 3);
+    }
+    if (GetParam().kept) {
+        EXPECT_EQ(LogLines()[1], "Preference store kept " + std::to_string(kept) +
+                                     " entries that could still be read from the damaged file");
+    }
     store->SetInt("Level", 1);
     store.reset();
 
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("Level"), 1);
-    EXPECT_EQ(LogLines().size(), 1u) << "the fresh file is not corrupt";
+    EXPECT_EQ(reopened->All().size(), std::max<size_t>(kept, 1)) << "the kept entries were saved";
+    EXPECT_EQ(LogLines().size(), GetParam().kept ? 2u : 1u) << "the fresh file is not corrupt";
     std::vector<std::string> files = ListFolder(dir_.path());
     EXPECT_NE(std::find(files.begin(), files.end(), movedName), files.end());
 }
@@ -179,17 +204,75 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"GarbageBytes",
                [](SqlitePrefStoreTest& t) {
                    ASSERT_TRUE(WriteFileAtomically(t.dbFile_, std::string(5000, '\x5a')));
-               }},
-        Damage{
-            "DamagedPages",
-            [](SqlitePrefStoreTest& t) { Overwrite(t.dbFile_, 4096, std::string(8192, '\xab')); }},
+               },
+               std::nullopt},
+        Damage{"DamagedRootPages",
+               [](SqlitePrefStoreTest& t) { Overwrite(t.dbFile_, 4096, std::string(8192, '\xab')); },
+               0},
+        // The last page holds the last keys in order; the rest of the table still reads.
+        Damage{"OneDamagedLeafPage",
+               [](SqlitePrefStoreTest& t) {
+                   const auto size = static_cast<long>(std::filesystem::file_size(t.dbFile_));
+                   Overwrite(t.dbFile_, size - 4096 + 8, std::string(4000, '\xab'));
+               },
+               -1},
         Damage{"TableOfAnotherShape",
                [](SqlitePrefStoreTest& t) {
                    t.RawSql("DROP TABLE prefs; CREATE TABLE prefs (name TEXT, data BLOB)");
-               }},
+               },
+               0},
         Damage{"MissingColumn",
-               [](SqlitePrefStoreTest& t) { t.RawSql("ALTER TABLE prefs DROP COLUMN svalue"); }}),
+               [](SqlitePrefStoreTest& t) { t.RawSql("ALTER TABLE prefs DROP COLUMN svalue"); },
+               0},
+        // Reading such a view never ends.
+        Damage{"EndlessViewInPlaceOfTheTable",
+               [](SqlitePrefStoreTest& t) {
+                   t.RawSql(
+                       "DROP TABLE prefs; CREATE VIEW prefs (key, kind, ivalue, svalue) AS "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                       "SELECT 'k' || i, 1, i, NULL FROM n");
+               },
+               0},
+        Damage{"TriggerThatEmptiesTheTable",
+               [](SqlitePrefStoreTest& t) {
+                   t.RawSql(
+                       "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+               },
+               kWrittenEntries},
+        Damage{"ExtraView",
+               [](SqlitePrefStoreTest& t) { t.RawSql("CREATE VIEW v AS SELECT * FROM prefs"); },
+               kWrittenEntries},
+        // Opening a FIFO for reading blocks until someone writes to it.
+        Damage{"Fifo",
+               [](SqlitePrefStoreTest& t) {
+                   std::filesystem::remove(t.dbFile_);
+                   ASSERT_EQ(::mkfifo(t.dbFile_.c_str(), 0600), 0);
+               },
+               std::nullopt},
+        Damage{"Folder",
+               [](SqlitePrefStoreTest& t) {
+                   std::filesystem::remove(t.dbFile_);
+                   std::filesystem::create_directory(t.dbFile_);
+               },
+               std::nullopt},
+        Damage{"LinkToDevZero",
+               [](SqlitePrefStoreTest& t) {
+                   std::filesystem::remove(t.dbFile_);
+                   std::filesystem::create_symlink("/dev/zero", t.dbFile_);
+               },
+               std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SQLite takes an empty file for a new database; the game says so, as for every other damage.
+TEST_F(SqlitePrefStoreTest, AnEmptyFileStartsANewStoreWithOneLine) {
+    ASSERT_TRUE(WriteFileAtomically(dbFile_, std::string_view()));
+    auto store = Open();
+    ASSERT_EQ(LogLines().size(), 1u);
+    EXPECT_EQ(LogLines()[0], "Preference store file was empty; the game starts with a new store");
+    store->SetInt("Level", 2);
+    EXPECT_EQ(Open()->GetInt("Level"), 2);
+    EXPECT_EQ(LogLines().size(), 1u);
+}
 
 TEST_F(SqlitePrefStoreTest, ADamagedFileTakesItsWriteAheadLogAlong) {
     ASSERT_TRUE(WriteFileAtomically(dbFile_, std::string_view("not a database at all")));
@@ -230,38 +313,19 @@ TEST_F(SqlitePrefStoreTest, AStoreThatCannotBeOpenedWorksFromMemory) {
     store->SetInt("Cash", 60);
     EXPECT_EQ(store->GetInt("Cash"), 60);
     EXPECT_EQ(store->GetString("State"), "MainMenu");
+    EXPECT_EQ(store->unsavedReason(), "the save file cannot be opened");
     ASSERT_EQ(LogLines().size(), 1u) << "one line, not one per write";
     EXPECT_TRUE(LogLines()[0].starts_with("Preference store could not be opened ("))
         << LogLines()[0];
     EXPECT_TRUE(LogLines()[0].ends_with("); changes last until the game closes")) << LogLines()[0];
 }
 
-// Limits the size of any file this process writes, so the next write fails as on a full disk.
-// Unlike permission bits, this also stops root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_;
-};
-
 TEST_F(SqlitePrefStoreTest, FailedWritesAreLoggedOnceAndSavedWhenTheDiskRecovers) {
     auto store = Open();
     store->SetInt("Cash", 1);
+    EXPECT_EQ(store->unsavedReason(), "");
     int32_t cashSeen = 0;
-    std::string modeSeen;
+    std::string modeSeen, reasonSeen;
     {
         // Checks wait until the limit is gone: a failure message sent to a file would be lost.
         FileSizeLimit full(1);
@@ -270,15 +334,18 @@ TEST_F(SqlitePrefStoreTest, FailedWritesAreLoggedOnceAndSavedWhenTheDiskRecovers
         store->SetInt("Gold", 7);
         cashSeen = store->GetInt("Cash");
         modeSeen = store->GetString("Mode");
+        reasonSeen = store->unsavedReason();
     }
     EXPECT_EQ(cashSeen, 2);
     EXPECT_EQ(modeSeen, "Snow");
+    EXPECT_EQ(reasonSeen, "the disk is full");
     ASSERT_EQ(LogLines().size(), 1u) << "one line, not one per write";
     EXPECT_TRUE(LogLines()[0].starts_with("Preference store could not save (")) << LogLines()[0];
 
     store->SetInt("Points", 9);
     ASSERT_EQ(LogLines().size(), 2u);
     EXPECT_EQ(LogLines()[1], "Preference store is saving again");
+    EXPECT_EQ(store->unsavedReason(), "");
     store.reset();
 
     auto reopened = Open();
@@ -286,6 +353,36 @@ TEST_F(SqlitePrefStoreTest, FailedWritesAreLoggedOnceAndSavedWhenTheDiskRecovers
     EXPECT_EQ(reopened->GetString("Mode"), "Snow");
     EXPECT_EQ(reopened->GetInt("Gold"), 7);
     EXPECT_EQ(reopened->GetInt("Points"), 9);
+}
+
+// The game may close before any later write succeeds: closing tries once more.
+TEST_F(SqlitePrefStoreTest, UnsavedValuesAreWrittenWhenTheStoreCloses) {
+    auto store = Open();
+    {
+        FileSizeLimit full(1);
+        store->SetInt("Cash", 40);
+    }
+    store.reset();
+    ASSERT_EQ(LogLines().size(), 2u);
+    EXPECT_EQ(LogLines()[1], "Preference store saved its unsaved changes on closing");
+    EXPECT_EQ(Open()->GetInt("Cash"), 40);
+}
+
+TEST_F(SqlitePrefStoreTest, AWriteWhileAnotherProgramLocksTheFileIsKeptAndSavedLater) {
+    auto store = Open();
+    store->SetInt("Cash", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Cash", 2);
+    EXPECT_EQ(store->unsavedReason(), "another program holds the save file");
+    EXPECT_EQ(store->GetInt("Cash"), 2);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->SetInt("Gold", 3);
+    EXPECT_EQ(store->unsavedReason(), "");
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("Cash"), 2);
 }
 
 // Root ignores permission bits, so this one can only run as a user.
@@ -299,6 +396,7 @@ TEST_F(SqlitePrefStoreTest, AReadOnlyDatabaseGivesItsValues) {
     EXPECT_EQ(store->GetInt("Level"), 5);
     store->SetInt("Level", 6);
     EXPECT_EQ(store->GetInt("Level"), 6);
+    EXPECT_EQ(store->unsavedReason(), "the save file is read-only");
     ASSERT_EQ(LogLines().size(), 1u);
     EXPECT_TRUE(LogLines()[0].starts_with("Preference store is read-only (")) << LogLines()[0];
 }

@@ -1,4 +1,5 @@
 // The segmented bar: which segments are lit after a sequence of settings.
+#include <limits>
 #include <string>
 
 #include "game/ui/point_bar.h"
@@ -62,6 +63,23 @@ TEST_F(PointBarTest, SequenceOfSettingsLightsTheExpectedSegments) {
         EXPECT_EQ(bar->Value, s.value);
         EXPECT_EQ(bar->EmptyValue, s.empty);
     }
+}
+
+// Bar values come from scenes and bound buttons; past the int range they wrap, never undefined.
+TEST_F(PointBarTest, AddingAndSubtractingPastTheIntRangeWraps) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    bar->setBarValue(4);
+    bar->setBarValue(kMax);
+    bar->addBars(1);
+    EXPECT_EQ(bar->Value, kMin);
+    bar->addBars(kMin);
+    EXPECT_EQ(bar->Value, 0);
+    bar->subtractBars(kMin);  // below EmptyValue (6), so accepted
+    EXPECT_EQ(bar->Value, kMin);
+    bar->subtractBars(1);
+    EXPECT_EQ(bar->Value, kMax);
+    EXPECT_EQ(Lit(), "1111000000");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ TEST(SceneList, BadListsAreRefused) {
          "scenes.json: A.files: expected paths inside the content folder"},
         {R"({"scenes": [{"files": ["test.json"]}]})", "scenes.json: scenes[0].name"},
         {R"({"scene": []})", "scenes.json: expected {\"scenes\""},
+        {R"({"scenes": []})", "scenes.json: scenes: lists no scenes"},
+        {"", "scenes.json: "},
     };
     for (const Case& c : cases) {
         SceneFileOptions options;
