@@ -3,32 +3,18 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
-#include <thread>
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
 #include "app/run_modes.h"
-#include "app/window_drawing.h"
+#include "app/window_loop.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
-#include "engine/graphics/scene_graphics.h"
 #include "engine/platform/sdl_window.h"
-#include "engine/render/font.h"
-#include "engine/render/gl/gl_renderer.h"
-#include "engine/render/quality.h"
-#include "engine/sound/sound_system.h"
-#include "engine/ui/ui_system.h"
 
 namespace parkade {
 namespace {
-
-std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
-    for (int i = 1;; ++i) {
-        auto p = folder / ("screenshot-" + std::to_string(i) + ".png");
-        if (!std::filesystem::exists(p)) return p;
-    }
-}
 
 double CpuMs(clockid_t clock) {
     timespec t{};
@@ -51,6 +37,7 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
         window.PumpEvents(rt.input(), 1.0f / 60);
         rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
         render.SetOutputSize(window.DrawableWidth(), window.DrawableHeight());
+        renderer.Invalidate();  // a still frame is drawn too: drawing is what is timed
         rt.RunFrame(1.0 / 60);  // the same simulated step every frame: only drawing is timed
         window.SwapBuffers();
         auto now = std::chrono::steady_clock::now();
@@ -89,34 +76,14 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
 
 int RunWindow(GameHost& host, const Options& o) {
     Runtime& rt = host.runtime();
-    WindowConfig config;
-    config.state = LoadWindowState(host.dataFolder());
-    config.vsync = o.vsync;
+    GameWindow gw;
     std::string error;
-    auto window = SdlWindow::Create(config, error);
-    if (!window) {
-        std::cerr << "parkade: cannot open a window: " << error
-                  << "\n(use --headless on a machine without a display)\n";
+    if (!OpenGameWindow(host, o, gw, error)) {
+        std::cerr << "parkade: " << error << "\n";
         return 1;
     }
-    rt.log().Write(window->Describe());
-    if (window->Offscreen())
+    if (gw.window->Offscreen())
         std::cerr << "parkade: no display found; running without a visible window\n";
-
-    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
-    if (!fonts) rt.log().Write("Interface fonts not found: " + error);
-    auto renderer = CreateGlRenderer(fonts, error);
-    if (!renderer) {
-        std::cerr << "parkade: cannot start the renderer: " << error << "\n";
-        return 1;
-    }
-    rt.log().Write("Renderer: " + renderer->Description());
-    // Until the player picks one, the level suits the renderer (the software level without a GPU).
-    int quality = renderer->DefaultQuality();
-    SetQualityLevel(rt, quality);
-    rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
-                   std::string(QualityAt(quality).name) + ")");
-    RenderSystem& render = StartDrawing(host, *renderer, fonts);
 
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
@@ -126,53 +93,18 @@ int RunWindow(GameHost& host, const Options& o) {
         return 1;
     }
 
-    if (o.benchRender) return BenchRender(rt, *window, *renderer, render, *o.benchRender);
+    if (o.benchRender) return BenchRender(rt, *gw.window, *gw.renderer, *gw.render, *o.benchRender);
 
-    FrameClock clock = FrameClock::Real();
-    SoundSystem* sound = rt.System<SoundSystem>();
-    int frame = 0;
-    while (!rt.quitRequested()) {
-        double dt = clock.Tick();
-        for (WindowEventKind e : window->PumpEvents(rt.input(), static_cast<float>(dt))) {
-            switch (e) {
-                case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
-                case WindowEventKind::Minimized:
-                    if (sound) sound->SetSuspended(true);
-                    rt.applicationPause().Invoke(true);
-                    break;
-                case WindowEventKind::Restored:
-                    if (sound) sound->SetSuspended(false);
-                    rt.applicationPause().Invoke(false);
-                    break;
-                case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
-                case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
-                default: break;
-            }
-        }
-        if (rt.quitRequested()) break;
-        // The engine pauses nothing by itself when minimised (the game hears the application
-        // pause and decides); it only slows to 20 frames a second and skips showing them.
-        const bool hidden = window->Minimized();
-        if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        rt.input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-        render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
-        rt.RunFrame(dt);
-        ++frame;
-        if (UiSystem* ui = rt.System<UiSystem>()) window->SetTextInput(ui->WantsTextInput());
-        bool wantShot = rt.input().GetKeyDown(Key::F12);
-        if (o.screenshot && frame >= o.frames) {
-            bool ok = WritePng(*o.screenshot, renderer->Screenshot());
+    WindowLoop loop(host, gw, o);
+    while (loop.Step()) {
+        if (o.screenshot && loop.frames() >= o.frames) {
+            bool ok = WritePng(*o.screenshot, gw.renderer->Screenshot());
             if (!ok) std::cerr << "parkade: cannot write " << o.screenshot->string() << "\n";
-            SaveWindowState(host.dataFolder(), window->State());
+            SaveWindowState(host.dataFolder(), gw.window->State());
             return ok ? 0 : 1;
         }
-        if (wantShot) {
-            auto path = ScreenshotName(host.dataFolder());
-            if (WritePng(path, renderer->Screenshot())) rt.log().Write("Screenshot saved");
-        }
-        if (!hidden) window->SwapBuffers();
     }
-    SaveWindowState(host.dataFolder(), window->State());
+    SaveWindowState(host.dataFolder(), gw.window->State());
     return 0;
 }
 
