@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "app/game_host.h"
@@ -85,6 +86,24 @@ void WindowLoop::HandleWindowEvents(double dt) {
     }
 }
 
+void WindowLoop::ReportStartUp() {
+    if (inputReadyShown_) return;
+    Runtime& rt = host_.runtime();
+    auto stamp = [] {
+        const double s = std::chrono::duration<double>(
+                             std::chrono::steady_clock::now().time_since_epoch()).count();
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f s", s);
+        return std::string(text);
+    };
+    if (drawn_ == 1) rt.log().Write(kFirstPictureLine + stamp());
+    // A loading screen's frames take no input; the scene it loads does.
+    if (!rt.sceneLoadUnderWay()) {
+        rt.log().Write(kFirstInputLine + stamp());
+        inputReadyShown_ = true;
+    }
+}
+
 bool WindowLoop::Step() {
     Runtime& rt = host_.runtime();
     SdlWindow& window = *window_.window;
@@ -109,6 +128,7 @@ bool WindowLoop::Step() {
     if (drew) {
         window.SwapBuffers();
         ++drawn_;
+        ReportStartUp();
     }
     if (hidden) return true;
     FramePacer::Wait wait = pacer_.After(start, FramePacer::Clock::now(), drew);

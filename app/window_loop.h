@@ -34,9 +34,14 @@ public:
     bool Step();
     int frames() const { return frames_; }
     int framesDrawn() const { return drawn_; }
+    // The log says when the first picture and the first frame that takes input were shown, on
+    // the monotonic clock, so that a launcher can tell how long start-up took.
+    static constexpr const char* kFirstPictureLine = "First picture shown at ";
+    static constexpr const char* kFirstInputLine = "First frame taking input shown at ";
 
 private:
     void HandleWindowEvents(double dt);
+    void ReportStartUp();
 
     GameHost& host_;
     GameWindow& window_;
@@ -44,6 +49,7 @@ private:
     FrameClock clock_ = FrameClock::Real();
     FramePacer pacer_;
     int frames_ = 0, drawn_ = 0;
+    bool inputReadyShown_ = false;
 };
 
 }  // namespace parkade

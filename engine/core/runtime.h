@@ -76,6 +76,8 @@ public:
     // Builds and switches at once, outside a frame (start-up, tests). False on failure.
     bool LoadSceneNow(std::string_view name);
     Scene* activeScene() const { return active_.get(); }
+    // A load asked for and not yet switched to (a loading screen's frames).
+    bool sceneLoadUnderWay() const { return !pendingLoad_.empty() || asyncBuilder_ != nullptr; }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
     // Objects that survive scene loads (root objects only; a child is detached first).
     Scene& persistentScene() { return *persistent_; }
