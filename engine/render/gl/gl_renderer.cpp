@@ -14,6 +14,7 @@
 #include "engine/render/gl/gl_targets.h"
 #include "engine/render/gl/gl_ui.h"
 #include "engine/render/id_table.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/quality.h"
 
 namespace parkade {
@@ -407,7 +408,18 @@ TextureId GlRenderer::RegisterTexture(const ImageData& image) {
     // Row 0 (the image's top) lands at t = 0: samplers use v = 0 for the top.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here, not by the driver (see mip_chain.h).
+    std::vector<uint8_t> above, below;
+    const std::vector<uint8_t>* src = &image.rgba;
+    for (int level = 1, w = image.width, h = image.height; w > 1 || h > 1; ++level) {
+        HalveRgba(*src, w, h, below);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     below.data());
+        above.swap(below);
+        src = &above;
+    }
     GLint wrap = image.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
