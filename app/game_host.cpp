@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_catalog.h"
+#include "game/ads/register_ads.h"
 #include "game/art/game_art.h"
 #include "game/controls/register_controls.h"
 #include "game/demo/register_demo.h"
@@ -28,6 +29,8 @@
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_file_error.h"
 #include "engine/scene/scene_list.h"
+#include "engine/services/ad_networks.h"
+#include "engine/services/ad_screen.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/sound_system.h"
 #include "engine/tween/tween_service.h"
@@ -36,6 +39,28 @@
 #include "packages/vehicle/register_vehicle_package.h"
 
 namespace parkade {
+
+namespace {
+
+// ads.json in the data folder, if there is one, then the --ads mode over it. A broken file is
+// named in the log and the defaults are used.
+AdSettings LoadAdSettings(const Log& log, const std::filesystem::path& folder,
+                          std::optional<AdMode> mode) {
+    AdSettings settings;
+    const auto file = folder / kAdSettingsFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::string error;
+        auto text = ReadWholeFile(file);
+        if (!text)
+            log.Write(std::string(kAdSettingsFileName) + " cannot be read; the ad networks use their defaults");
+        else if (!ParseAdSettings(*text, settings, error))
+            log.Write(std::string(kAdSettingsFileName) + ": " + error + "; the ad networks use their defaults");
+    }
+    if (mode) settings.mode = *mode;
+    return settings;
+}
+}  // namespace
 
 void RegisterAllComponents() {
     static bool done = false;
@@ -55,6 +80,7 @@ void RegisterAllComponents() {
     RegisterParkingHelpComponents();
     RegisterControlsComponents();
     RegisterDemoComponents();
+    RegisterAdsComponents();
 }
 
 GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
@@ -83,9 +109,13 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
                                      : OpenSqlitePrefStore(dataFolder_ / kPrefsFileName, rt.log()));
     if (config.seed) rt.random().Seed(*config.seed);
 
-    // Systems, in the order their frame hooks should run.
+    // Systems; the order they run in is runtime_system.h's, not this one.
     SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();
-    rt.AddSystem<UiSystem>(rt);  // before anything that draws: its draw list must be ready
+    // Before the interface: a full-screen ad covers the screen before the frame's pointers are
+    // routed, and is drawn in the same frame.
+    AdNetworks& ads = rt.AddSystem<AdNetworks>(rt, LoadAdSettings(rt.log(), dataFolder_, config.adMode));
+    ads.stage().SetPresenter(std::make_unique<AdScreen>(rt, ads.stage()));
+    rt.AddSystem<UiSystem>(rt);
     rt.AddSystem<TweenService>();
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
                               [this](std::string_view n) { return assets_.Sound(n); });

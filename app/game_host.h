@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/assets/asset_library.h"
 #include "engine/core/runtime.h"
+#include "engine/services/ad_settings.h"
 
 namespace parkade {
 
@@ -23,6 +24,8 @@ struct HostConfig {
     std::unique_ptr<AudioBackend> audio;  // null: the null backend
     bool logToStderr = false;
     bool capture = false;            // keep log lines and events in memory (automation driver)
+    // How the simulated ad networks behave (--ads); over the mode of ads.json in the data folder.
+    std::optional<AdMode> adMode;
 };
 
 class GameHost {

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         config.dataDir = o.dataDir;
         config.seed = o.seed;
         config.capture = o.script.has_value();
+        config.adMode = o.adMode;
 #ifndef NDEBUG
         config.logToStderr = !o.script;
 #endif

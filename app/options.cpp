@@ -40,6 +40,7 @@ std::string UsageText() {
            "  --frames N           frames to render before the screenshot\n"
            "  --bench-render S     render \"Game Play\" for S seconds and print frame times\n"
            "  --no-vsync           do not wait for the display between frames\n"
+           "  --ads MODE           ad networks: fill, nofill, fail, slow or skip (over ads.json)\n"
            "  --help               this text\n";
 }
 
@@ -76,6 +77,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!need(i, v)) return r;
             o.scene = v;
+        } else if (a == "--ads") {
+            if (!need(i, v)) return r;
+            o.adMode = AdModeFromName(v);
+            if (!o.adMode) {
+                r.error = "--ads needs one of " + AdModeNames();
+                return r;
+            }
         } else if (a == "--screenshot") {
             if (!need(i, v)) return r;
             o.screenshot = v;

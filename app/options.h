@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/ad_settings.h"
+
 namespace parkade {
 
 struct Options {
@@ -24,6 +26,7 @@ struct Options {
     std::optional<double> benchRender;   // seconds
     bool demo = false;
     bool allLevels = false;
+    std::optional<AdMode> adMode;        // --ads
     bool help = false;
 };
 

@@ -56,7 +56,8 @@ DemoChoice Choose(Runtime& rt, const Options& o) {
 
 DemoDirector::DemoDirector(Runtime& rt, std::vector<int> levels, bool thenTheRest, int vehicle,
                            double pause, std::ostream* out)
-    : rt_(rt),
+    : RuntimeSystem(SystemOrder::Demo),
+      rt_(rt),
       levels_(std::move(levels)),
       thenTheRest_(thenTheRest),
       vehicle_(vehicle),
@@ -116,7 +117,7 @@ void DemoDirector::SceneChanged() {
     }
 }
 
-void DemoDirector::Tweens() {
+void DemoDirector::AfterSequences() {
     if (finished_) return;
     if (endedAt_ >= 0) {
         if (rt_.time().unscaledTime - endedAt_ >= pause_) LoadNext();

@@ -37,7 +37,7 @@ public:
     // Stores the first level and vehicle; the caller loads "Game Play".
     void Start();
     void SceneChanged() override;
-    void Tweens() override;
+    void AfterSequences() override;
 
     bool finished() const { return finished_; }
     const std::vector<DemoLevelResult>& results() const { return results_; }

@@ -52,7 +52,7 @@ void BM_UiFrameSteady(benchmark::State& state) {
     Menu m;
     for (auto _ : state) {
         m.ui.AfterInput();
-        m.ui.Render();
+        m.ui.Present();
         benchmark::DoNotOptimize(m.ui.drawList().data());
     }
 }
@@ -68,7 +68,7 @@ void BM_UiFrameWhileDragging(benchmark::State& state) {
         in.QueuePointerMove(1, {x, 500});
         in.BeginFrame();
         m.ui.AfterInput();
-        m.ui.Render();
+        m.ui.Present();
     }
 }
 BENCHMARK(BM_UiFrameWhileDragging);
@@ -81,7 +81,7 @@ void BM_UiFrameAfterAToggle(benchmark::State& state) {
         on = !on;
         m.panel->SetActive(on);
         m.ui.AfterInput();
-        m.ui.Render();
+        m.ui.Present();
     }
 }
 BENCHMARK(BM_UiFrameAfterAToggle);

@@ -24,6 +24,8 @@ const CommandInfo kCommands[] = {
     {"events", CmdEvents, {}},
     {"state", CmdState, {}},
     {"screenshot", CmdScreenshot, {"file"}},
+    {"ads", CmdAds, {"mode"}},
+    {"ad_state", CmdAdState, {}},
     {"quit", CmdQuit, {}},
 };
 

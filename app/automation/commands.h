@@ -48,5 +48,8 @@ void CmdPref(Session&, const Json&, Json&);
 void CmdLog(Session&, const Json&, Json&);
 void CmdEvents(Session&, const Json&, Json&);
 void CmdScreenshot(Session&, const Json&, Json&);
+// The simulated ad networks (ad_commands.cpp).
+void CmdAds(Session&, const Json&, Json&);
+void CmdAdState(Session&, const Json&, Json&);
 
 }  // namespace parkade::automation

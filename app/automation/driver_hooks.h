@@ -26,7 +26,7 @@ struct DriveInput {
 
 class DriverHooks final : public RuntimeSystem {
 public:
-    explicit DriverHooks(Runtime& rt) : rt_(rt) {}
+    explicit DriverHooks(Runtime& rt) : RuntimeSystem(SystemOrder::Automation), rt_(rt) {}
 
     // Runs `work` in the next frame's input step. What it throws is kept for TakeError().
     void RunInNextFrame(std::function<void()> work) { work_ = std::move(work); }

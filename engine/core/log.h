@@ -2,6 +2,7 @@
 // The debug log: one line of fixed text per event, no levels. Sinks decide where lines go
 // (player.log in the data folder, stderr in debug builds, memory in tests).
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     std::vector<std::string> lines;
 };
 
+// Lines may come from another thread (the ad network's); each line reaches every sink whole and
+// in one order.
 class Log {
 public:
     void Write(std::string_view line) const;
@@ -28,6 +31,7 @@ public:
     void RemoveSink(const LogSink* sink);
 
 private:
+    mutable std::mutex mutex_;
     std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 

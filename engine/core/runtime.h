@@ -1,44 +1,30 @@
 #pragma once
-// The runtime: owns the scenes, the clock and the per-frame machinery, and runs one frame in the
-// order that every script relies on (RunFrame).
-#include <deque>
-#include <functional>
+// The runtime: owns the scenes and the per-frame machinery, and runs one frame in the order that
+// every script relies on (RunFrame). Its parts, each in its own file: the step clock, the call
+// scheduler, the sequence runner, the scene-load queue, and the runtime systems in the order of
+// runtime_system.h.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/action_list.h"
 #include "engine/core/analytics.h"
+#include "engine/core/call_scheduler.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/pref_store.h"
+#include "engine/core/runtime_system.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_load_queue.h"
 #include "engine/core/scene_registry.h"
+#include "engine/core/sequence_runner.h"
+#include "engine/core/step_clock.h"
 #include "engine/core/time.h"
 #include "engine/core/typed_registry.h"
 #include "engine/math/random.h"
 
 namespace parkade {
-
-// Runtime-wide machinery with its own place in the frame (interface routing, tweens, drawing).
-class RuntimeSystem {
-public:
-    virtual ~RuntimeSystem() = default;
-    virtual void AfterInput() {}   // step 1, after the input state of the frame is set
-    virtual void Tweens() {}       // step 7
-    virtual void Render() {}       // step 9
-    virtual void SceneChanged() {} // after a scene load took effect
-};
-
-// Progress of a background scene load, shared with the script that asked for it.
-struct SceneLoadProgress {
-    std::string scene;
-    float progress = 0;  // 0..0.9 while building, 1 when switched
-    bool isDone = false;
-    bool failed = false;
-};
 
 class Runtime {
 public:
@@ -48,8 +34,7 @@ public:
     ~Runtime();
 
     // Services.
-    Time& time() { return time_; }
-    const Time& time() const { return time_; }
+    const Time& time() const { return clock_.time(); }
     Input& input() { return input_; }
     Log& log() { return log_; }
     Analytics& analytics() { return analytics_; }
@@ -59,21 +44,23 @@ public:
     SceneRegistry& scenes() { return registry_; }
 
     // Time control (scripts).
-    void SetTimeScale(float scale);
-    void SetFixedDeltaTime(float seconds);
+    void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+    void SetFixedDeltaTime(float seconds) { clock_.SetFixedStep(seconds); }
     // How far the clock is into the next fixed step, as a fraction of the step (0 <= a < 1),
     // from the frame's fixed steps on: drawing places moving bodies that far between their last
     // two steps' poses. Holds still while the time scale is 0.
-    double FixedStepAlpha() const;
+    double FixedStepAlpha() const { return clock_.Alpha(); }
     // Bumped whenever any object changes parent; lets caches of "what is above this object" know
     // when to look again.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
-    // Scenes. LoadScene takes effect at the end of the current frame; an unknown name logs one
-    // line and leaves the current scene running.
+    // Scenes. LoadScene takes effect at the end of the current frame (at once outside a frame);
+    // an unknown name logs one line and leaves the current scene running.
     bool LoadScene(std::string_view name);
     std::shared_ptr<SceneLoadProgress> LoadSceneAsync(std::string_view name);
-    // Builds and switches at once, outside a frame (start-up, tests). False on failure.
+    // Builds and switches at once, outside a frame (start-up, tests). False on failure, and
+    // refused with a log line while the runtime is calling hooks: a switch then would free
+    // the objects whose hooks are being called.
     bool LoadSceneNow(std::string_view name);
     Scene* activeScene() const { return active_.get(); }
     // A load asked for and not yet switched to (a loading screen's frames).
@@ -82,8 +69,9 @@ public:
     // Objects that survive scene loads (root objects only; a child is detached first).
     Scene& persistentScene() { return *persistent_; }
     void KeepAcrossLoads(SceneObject& object);
-    // Adopts a finished scene as the active one (the switch a load ends with).
-    void SwitchTo(std::unique_ptr<Scene> scene);
+    // Adopts a finished scene as the active one (the switch a load ends with). Refused, like
+    // LoadSceneNow, while hooks are being called.
+    bool SwitchTo(std::unique_ptr<Scene> scene);
 
     // Destroy takes effect at the end of the frame; the object is off from this call on.
     void Destroy(SceneObject& object);
@@ -92,14 +80,17 @@ public:
     // One frame; realSeconds is the real time since the previous frame.
     void RunFrame(double realSeconds);
 
-    // Systems.
+    // Runtime systems: one per type, run at each phase in the order of runtime_system.h. Not to
+    // be added from inside a system's own hook.
     template <class T>
     T* System() const {
         return systems_.Find<T>();
     }
     template <class T, class... Args>
     T& AddSystem(Args&&... args) {
-        return systems_.Add<T>(std::forward<Args>(args)...);
+        T& system = systems_.Add<T>(std::forward<Args>(args)...);
+        OrderSystems();
+        return system;
     }
 
     // Game-wide services (controller settings, the ad facade's registration, providers): owned
@@ -119,17 +110,28 @@ public:
     void RequestQuit() { quit_ = true; }
 
     // Counts for tests and the automation driver.
-    size_t liveSequenceCount() const;
+    size_t liveSequenceCount() const { return sequences_.liveCount(); }
     size_t scheduledCallCount() const { return calls_.size(); }
 
 private:
     friend class SceneObject;
     friend class Scene;
     friend class Component;
-    friend struct NextFrame;
-    friend struct WaitSeconds;
 
-    // Life cycle plumbing.
+    // Counts the hook walks under way (a frame, a switch, a life-cycle call); a scene switch
+    // waits until there are none.
+    struct HookWalk {
+        explicit HookWalk(Runtime& rt) : rt_(rt) { ++rt_.hookWalks_; }
+        ~HookWalk() { --rt_.hookWalks_; }
+        HookWalk(const HookWalk&) = delete;
+        HookWalk& operator=(const HookWalk&) = delete;
+
+    private:
+        Runtime& rt_;
+    };
+    bool RefuseSwitchDuringHooks(std::string_view scene);
+
+    // Life cycle plumbing (runtime_lifecycle.cpp).
     void Activate(SceneObject& o);
     void Deactivate(SceneObject& o);
     void EnableComponent(Component& c);
@@ -139,47 +141,30 @@ private:
     void ReleaseComponent(Component& c);  // destroy now: Destroyed(), handles, calls, sequences
     void ReleaseObject(SceneObject& o);
     void TearDown(Scene& scene);
+    void ReleaseDestroyed();
+
+    // The steps of the frame.
+    void RunSystems(void (RuntimeSystem::*hook)());
+    void RunSceneSystems(void (SceneSystem::*hook)());
+    void RunFirstFrames();
+    void RunFixedSteps();
+    void RunHookList(int list, void (Component::*hook)());
+    void RunSceneLoads();
     void ListAdd(int list, Component& c);
     void ListRemove(int list, Component& c);
     void CompactLists();
-    void RunHookList(int list, void (Component::*hook)());
+    void OrderSystems();
 
-    void RunFirstFrames();
-    void RunFixedSteps();
-    void RunScheduledCalls();
-    void RunSequences();
-    void EndOfFrame();
-
-    // Scheduled calls.
-    struct ScheduledCall {
-        Ref<Component> owner;
-        double due;
-        double interval;  // < 0: once
-        uint64_t order;
-        std::function<void()> fn;
-        bool cancelled = false;
-    };
+    // Scheduled calls and sequences, reached through the component.
     void AddCall(Component& owner, double delay, double interval, std::function<void()> fn);
-    void CancelCalls(const Component& owner);
-    bool HasCalls(const Component& owner) const;
-
-    // Sequences.
-    struct SequenceEntry {
-        SequenceId id;
-        Component* owner;
-        std::coroutine_handle<SequencePromise> handle;
-        bool running = false;
-        bool stopped = false;
-    };
+    void CancelCalls(const Component& owner) { calls_.Cancel(owner.handle()); }
+    bool HasCalls(const Component& owner) const { return calls_.Has(owner.handle()); }
     SequenceId StartSequence(Component& owner, Sequence seq);
-    void StopSequence(Component& owner, SequenceId id);
-    void StopSequences(const Component& owner);
-    void ResumeSequence(size_t index);
-    void PruneSequences();
+    void StopSequence(Component& owner, SequenceId id) { sequences_.Stop(owner, id); }
+    void StopSequences(const Component& owner) { sequences_.StopAll(owner); }
 
     TypedRegistry<Service> services_;
-    Time time_;
-    double fixedAccumulator_ = 0;
+    StepClock clock_;
     uint64_t hierarchyVersion_ = 0;
     Input input_;
     Log log_;
@@ -196,24 +181,19 @@ private:
     bool listsDirty_ = false;
     std::vector<Component*> pendingStart_;
 
-    // A deque: calls scheduled while a call runs never move the one running.
-    std::deque<ScheduledCall> calls_;
-    std::vector<size_t> dueScratch_;
-    uint64_t callOrder_ = 0;
-    std::vector<SequenceEntry> sequences_;
-    SequenceId nextSequenceId_ = 1;
+    CallScheduler calls_;
+    SequenceRunner sequences_{clock_.time(), log_};
+    SceneLoadQueue loads_;
 
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
 
-    std::string pendingLoad_;
-    std::unique_ptr<SceneBuilder> asyncBuilder_;
-    std::shared_ptr<SceneLoadProgress> asyncProgress_;
-
     TypedRegistry<RuntimeSystem> systems_;
+    std::vector<RuntimeSystem*> systemOrder_;  // systems_ in the order of SystemOrder
     ActionList<bool> applicationPause_;
     bool quit_ = false;
     bool inFrame_ = false;
+    int hookWalks_ = 0;
 };
 
 }  // namespace parkade

@@ -13,8 +13,7 @@
 
 namespace parkade {
 
-class Runtime;
-
+struct Time;
 struct SequencePromise;
 
 class Sequence {
@@ -47,7 +46,7 @@ private:
 enum class WaitKind : uint8_t { None, NextFrame, Seconds };
 
 struct SequencePromise {
-    Runtime* runtime = nullptr;
+    const Time* time = nullptr;  // the runtime's clock, set when the sequence starts
     WaitKind wait = WaitKind::None;
     double waitUntil = 0;      // game time at which a seconds-wait is over
     uint64_t waitFrame = 0;    // frame in which the sequence suspended

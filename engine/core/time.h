@@ -5,6 +5,9 @@
 
 namespace parkade {
 
+// Float sums of frame times must not miss a step, a due call or a wait by a hair.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 struct Time {
     static constexpr double kMaxFrameTime = 1.0 / 3.0;  // real seconds; longer frames are cut
 

@@ -7,5 +7,6 @@ namespace parkade {
 inline constexpr std::string_view kPrefsFileName = "prefs.sqlite3";
 inline constexpr std::string_view kPlayerLogFileName = "player.log";
 inline constexpr std::string_view kAnalyticsFileName = "analytics.jsonl";
+inline constexpr std::string_view kAdSettingsFileName = "ads.json";  // read only
 
 }  // namespace parkade

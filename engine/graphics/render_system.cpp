@@ -6,7 +6,10 @@
 namespace parkade {
 
 RenderSystem::RenderSystem(Runtime& runtime, Renderer& renderer, Assets assets)
-    : runtime_(runtime), renderer_(renderer), assets_(std::move(assets)) {}
+    : RuntimeSystem(SystemOrder::Drawing),
+      runtime_(runtime),
+      renderer_(renderer),
+      assets_(std::move(assets)) {}
 
 MeshId RenderSystem::Mesh(const std::string& name) {
     auto it = meshes_.find(name);
@@ -182,7 +185,7 @@ const RenderFrame& RenderSystem::BuildFrame() {
     return f;
 }
 
-void RenderSystem::Render() {
+void RenderSystem::Present() {
     if (SceneGraphics* g = runtime_.System<SceneGraphics>())
         if (renderer_.Quality() != g->quality()) renderer_.SetQuality(g->quality());
     renderer_.Render(BuildFrame());

@@ -31,7 +31,7 @@ public:
     void SetUiBuilder(UiBuilder ui) { ui_ = std::move(ui); }
     void SetPoseOverride(PoseSource source) { poseSource_ = std::move(source); }
     void SetOutputSize(int width, int height) { width_ = width; height_ = height; }
-    void Render() override;
+    void Present() override;
     void SceneChanged() override { poses_.Invalidate(); }
     // Builds the frame without drawing it (tests, benchmarks).
     const RenderFrame& BuildFrame();

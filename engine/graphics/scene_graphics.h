@@ -12,6 +12,8 @@ namespace parkade {
 
 class SceneGraphics final : public RuntimeSystem {
 public:
+    SceneGraphics() : RuntimeSystem(SystemOrder::Graphics) {}
+
     MaterialLibrary& materials() { return materials_; }
     const MaterialLibrary& materials() const { return materials_; }
 

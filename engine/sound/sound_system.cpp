@@ -3,7 +3,10 @@
 namespace parkade {
 
 SoundSystem::SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips)
-    : runtime_(runtime), backend_(std::move(backend)), clips_(std::move(clips)) {
+    : RuntimeSystem(SystemOrder::Sound),
+      runtime_(runtime),
+      backend_(std::move(backend)),
+      clips_(std::move(clips)) {
     // No listener yet: a scene without one stays silent, as a scene would.
     backend_->SetListenerEnabled(false);
 }
@@ -18,7 +21,7 @@ ClipId SoundSystem::Clip(const std::string& name) {
     return id;
 }
 
-void SoundSystem::Render() { backend_->Update(runtime_.time().unscaledDeltaTime); }
+void SoundSystem::Present() { backend_->Update(runtime_.time().unscaledDeltaTime); }
 
 void SoundSystem::SceneChanged() {}
 

@@ -20,14 +20,24 @@ public:
     AudioBackend& backend() { return *backend_; }
     ClipId Clip(const std::string& name);  // uploads on first use; id 0 for an unknown name
     // Sounds follow the application: muted while minimised.
-    void SetSuspended(bool suspended) { backend_->SetSuspended(suspended); }
+    void SetSuspended(bool suspended) {
+        suspended_ = suspended;
+        backend_->SetSuspended(suspended_ || held_);
+    }
+    // Muted while something covers the game (a full-screen ad), whatever the window does
+    // meanwhile; lifting it gives back exactly what the other switches say.
+    void HoldSound(bool held) {
+        held_ = held;
+        backend_->SetSuspended(suspended_ || held_);
+    }
+    bool soundHeld() const { return held_; }
     // Counts listeners that are on; none on means silence.
     void ListenerOn() { ++listeners_; backend_->SetListenerEnabled(true); }
     void ListenerOff() {
         if (listeners_ > 0) --listeners_;
         backend_->SetListenerEnabled(listeners_ > 0);
     }
-    void Render() override;  // once per frame: advance the backend's clocks
+    void Present() override;  // once per frame: advance the backend's clocks
     void SceneChanged() override;
 
 private:
@@ -36,6 +46,7 @@ private:
     ClipProvider clips_;
     std::unordered_map<std::string, ClipId> uploaded_;
     int listeners_ = 0;
+    bool suspended_ = false, held_ = false;
 };
 
 }  // namespace parkade

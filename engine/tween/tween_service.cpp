@@ -8,8 +8,6 @@
 namespace parkade {
 
 namespace {
-// Game time is a sum of float frame times; a tween must not miss its end by a rounding hair.
-constexpr double kTimeEpsilon = 1e-9;
 
 Vec3 ReadProperty(const SceneObject& o, TweenProperty p) {
     switch (p) {
@@ -152,7 +150,7 @@ Vec3 TweenService::Sample(const Entry& e, double local) {
     return std::fmod(leg, 2.0) >= 1.0 ? Lerp(e.to, e.from, t) : Lerp(e.from, e.to, t);
 }
 
-void TweenService::Tweens() {
+void TweenService::AfterSequences() {
     if (!runtime_ || entries_.empty()) return;
     const double now = runtime_->time().time;
     // Tweens started by a completion call wait for the next frame's step.

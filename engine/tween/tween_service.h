@@ -67,7 +67,7 @@ private:
 
 class TweenService final : public RuntimeSystem {
 public:
-    TweenService() = default;
+    TweenService() : RuntimeSystem(SystemOrder::Tweens) {}
 
     TweenHandle ScaleTo(Ref<SceneObject> object, Vec3 target, double duration);
     TweenHandle MoveLocalX(Ref<SceneObject> object, float to, double duration);
@@ -78,13 +78,13 @@ public:
     void CancelAll(const SceneObject& object);
     size_t activeCount() const;
 
-    void Tweens() override;
+    void AfterSequences() override;
 
 private:
     friend class TweenHandle;
     friend TweenService& Tweens(Component& component);
     struct InertTag {};
-    explicit TweenService(InertTag) : inert_(true) {}
+    explicit TweenService(InertTag) : RuntimeSystem(SystemOrder::Tweens), inert_(true) {}
 
     struct Entry {
         uint32_t id = 0;

@@ -11,7 +11,7 @@
 
 namespace parkade {
 
-UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime) {
+UiSystem::UiSystem(Runtime& runtime) : RuntimeSystem(SystemOrder::Interface), runtime_(runtime) {
     // Canvases enabled before the system existed have not registered.
     auto adopt = [this](SceneObject& o) {
         if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) AddCanvas(*c);
@@ -33,7 +33,7 @@ void UiSystem::AfterInput() {
     }
 }
 
-void UiSystem::Render() {
+void UiSystem::Present() {
     if (!buildEachRender) return;
     BuildDrawList();
     if (sink_) sink_(items_);

@@ -1,10 +1,10 @@
 #pragma once
-// The interface's runtime machinery, one per Runtime (add it with AddSystem<UiSystem>(runtime)
+// The interface's runtime machinery, one per Runtime (AddSystem<UiSystem>(runtime); it runs
 // before any system that draws the frame, so that the draw list is ready when it does):
 //
 //   AfterInput  lays out every active canvas, routes this frame's pointers to the controls and
 //               event triggers under them, and feeds the keyboard to the focused text field.
-//   Render      lays out again (scripts moved things during the frame) and builds the draw
+//   Present     lays out again (scripts moved things during the frame) and builds the draw
 //               list: the images and texts of active objects, canvases by sort order, each in
 //               hierarchy order (parents under children, later siblings on top). The list goes
 //               to the draw sink when one is set; it is built either way, so headless runs and
@@ -55,7 +55,7 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     void AfterInput() override;
-    void Render() override;
+    void Present() override;
     void SceneChanged() override;
 
     // Sprite names are resolved once per image and again after a change of sprite or lookup.
@@ -70,7 +70,7 @@ public:
     // that asks for the list itself (set buildEachRender to false then).
     void BuildDrawList(std::vector<UiItem>& out);
     const std::vector<UiItem>& BuildDrawList();
-    // The list built by the last Render (or BuildDrawList()).
+    // The list built by the last Present (or BuildDrawList()).
     const std::vector<UiItem>& drawList() const { return items_; }
     bool buildEachRender = true;
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/physics/rigid_body.h"
-#include "game/ads/ad_facade.h"
+#include "game/ads/ads.h"
 #include "game/state/wrap32.h"
 #include "game/level/car.h"
 #include "game/level/game_level.h"
@@ -69,7 +69,7 @@ void GameManager::Created() {
 }
 
 void GameManager::FirstFrame() {
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobSmartBanner();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobSmartBanner();
 }
 
 void GameManager::setGameLevelValues(SceneObject& mLevel) {
@@ -151,7 +151,7 @@ void GameManager::Pause() {
     runtime().SetTimeScale(0);
     gamePause = true;
     if (PauseDialogue) PauseDialogue->SetActive(true);
-    if (AdFacade* ads = RegisteredAds()) ads->showAdmobInterstitial();
+    if (Ads* ads = Ads::instance(runtime())) ads->showAdmobInterstitial();
 }
 
 void GameManager::Resume() {
@@ -165,7 +165,7 @@ void GameManager::Resume() {
 void GameManager::Restart() {
     runtime().SetTimeScale(1);
     ShowLoading();
-    if (AdFacade* ads = RegisteredAds()) {
+    if (Ads* ads = Ads::instance(runtime())) {
         ads->hideAdmobSmartBanner();
         ads->showAdmobInterstitial();
     }
@@ -183,7 +183,7 @@ void GameManager::Next() {
     const int32_t unlocked = prefs.GetInt(pref_keys::kUnlockedLevels);
     if (played < static_cast<int64_t>(Levels.size()) && played >= unlocked)
         prefs.SetInt(pref_keys::kUnlockedLevels, unlocked + 1);
-    if (AdFacade* ads = RegisteredAds()) {
+    if (Ads* ads = Ads::instance(runtime())) {
         ads->hideAdmobSmartBanner();
         ads->showAdmobInterstitial();
     }
@@ -198,7 +198,7 @@ void GameManager::Home() {
     ShowLoading();
     rt.prefs().SetString(pref_keys::kState, "MainMenu");
     LoadOrStay(kSelectionScene);
-    if (AdFacade* ads = RegisteredAds()) {
+    if (Ads* ads = Ads::instance(runtime())) {
         ads->hideAdmobSmartBanner();
         ads->showAdmobInterstitial();
     }

@@ -132,6 +132,9 @@ protected:
         driver = std::make_unique<Driver>(*host);
     }
 
+    // The ad networks have nothing unless a test asks for them.
+    AdMode adMode = AdMode::NoFill;
+
     void MakeHost() {
         driver.reset();
         host.reset();
@@ -139,6 +142,7 @@ protected:
         HostConfig hc;
         hc.dataDir = data.path();
         hc.capture = true;
+        hc.adMode = adMode;
         host = std::make_unique<GameHost>(std::move(hc));
     }
 

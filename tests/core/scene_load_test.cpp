@@ -132,4 +132,30 @@ TEST_F(SceneLoadTest, LoadOutsideAFrameTakesEffectAtOnce) {
     EXPECT_FALSE(root);
 }
 
+TEST_F(SceneLoadTest, ALoadThatReplacesABackgroundLoadEndsItAsFailed) {
+    // A script waiting on the older progress must see it end, not wait for ever.
+    rt.scenes().Add("Third", BuiltScene([](Scene& s) { s.CreateObject("ThirdRoot"); }));
+    struct Case {
+        const char* name;
+        void (*replace)(Runtime&);
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"a newer background load", [](Runtime& r) { ASSERT_TRUE(r.LoadSceneAsync("Third")); },
+         "Third"},
+        {"a load by name", [](Runtime& r) { ASSERT_TRUE(r.LoadScene("Third")); }, "Third"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(rt.LoadSceneNow("Test"));
+        auto older = rt.LoadSceneAsync("Other");
+        ASSERT_TRUE(older);
+        Find("Second").GetComponent<Counter>()->Schedule(0, [this, &c] { c.replace(rt); });
+        Frames(2);
+        EXPECT_TRUE(older->failed);
+        EXPECT_FALSE(older->isDone);
+        EXPECT_EQ(rt.activeSceneName(), c.ends);
+    }
+}
+
 }  // namespace

@@ -26,7 +26,9 @@ struct GamePlayTest : ::testing::Test {
     std::unique_ptr<GameHost> host;
     GameManager* manager = nullptr;
 
-    GamePlayTest() {
+    // The ad networks have nothing unless a test asks for them: an interstitial would hold the
+    // game at every pause and level end.
+    explicit GamePlayTest(AdMode ads = AdMode::NoFill) {
         dataDir = std::filesystem::temp_directory_path() /
                   ("parkade_level_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -36,6 +38,7 @@ struct GamePlayTest : ::testing::Test {
         config.inMemoryPrefs = true;
         config.seed = 1;
         config.capture = true;
+        config.adMode = ads;
         host = std::make_unique<GameHost>(std::move(config));
     }
     ~GamePlayTest() override {
