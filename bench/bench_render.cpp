@@ -62,6 +62,7 @@ void BM_Frame1280x720(benchmark::State& state) {
     gpu->renderer->Render(frame);  // applies the level, allocates targets
     const uint64_t allocations = AllocationCount();
     for (auto _ : state) {
+        gpu->renderer->Invalidate();  // the same frame each time, drawn each time
         gpu->renderer->Render(frame);
         gpu->window->SwapBuffers();
     }

@@ -63,6 +63,8 @@ public:
     // the objects whose hooks are being called.
     bool LoadSceneNow(std::string_view name);
     Scene* activeScene() const { return active_.get(); }
+    // A load asked for and not yet switched to (a loading screen's frames).
+    bool sceneLoadUnderWay() const { return !loads_.empty(); }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
     // Objects that survive scene loads (root objects only; a child is detached first).
     Scene& persistentScene() { return *persistent_; }

@@ -24,6 +24,7 @@ struct Mat4 {
 
     float& at(int row, int col) { return m[col * 4 + row]; }
     float at(int row, int col) const { return m[col * 4 + row]; }
+    constexpr bool operator==(const Mat4&) const = default;
     Mat4 operator*(const Mat4& o) const;
     Vec3 TransformPoint(Vec3 p) const;
     Vec3 TransformDirection(Vec3 d) const;

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/input_mapping.h"
@@ -129,6 +131,7 @@ struct SdlWindow::Impl {
             case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; events.push_back(WindowEventKind::FocusGained); break;
             case SDL_WINDOWEVENT_MINIMIZED: Minimize(true); break;
             case SDL_WINDOWEVENT_MAXIMIZED: maximized = true; break;
+            case SDL_WINDOWEVENT_EXPOSED: events.push_back(WindowEventKind::Exposed); break;
             case SDL_WINDOWEVENT_RESTORED:
                 maximized = false;
                 Minimize(false);
@@ -330,6 +333,23 @@ const std::vector<WindowEventKind>& SdlWindow::PumpEvents(Input& input, float dt
 void SdlWindow::SwapBuffers() {
     if (impl_->gl) SDL_GL_SwapWindow(impl_->window);
 }
+
+bool SdlWindow::WaitForEvents(double seconds) {
+    // SDL waits in whole milliseconds; the rest is slept here.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1) return true;
+    std::this_thread::sleep_until(until);
+    return SDL_PollEvent(nullptr) == 1;
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+    return std::max(mode.refresh_rate, 0);
+}
+
+bool SdlWindow::Vsync() const { return impl_->vsync; }
 
 int SdlWindow::DrawableWidth() const {
     int w, h;

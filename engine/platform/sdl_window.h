@@ -37,6 +37,7 @@ enum class WindowEventKind : uint8_t {
     Minimized,         // also "sent to the background" on a phone; sound should be muted
     Restored,
     Resized,           // the drawable size changed
+    Exposed,           // the system lost the window's picture: draw it again
     FullscreenChanged,
     GamepadConnected, GamepadDisconnected,
 };
@@ -53,6 +54,10 @@ public:
     // pump's window events in order. `dt` drives the emulated tilt.
     const std::vector<WindowEventKind>& PumpEvents(Input& input, float dt);
     void SwapBuffers();
+    // Sleeps until an event is waiting or `seconds` have passed; true when an event came first.
+    bool WaitForEvents(double seconds);
+    // The display's refresh rate in Hz; 0 when the system does not say.
+    int RefreshRate() const;
 
     int DrawableWidth() const;
     int DrawableHeight() const;
@@ -63,6 +68,7 @@ public:
     void SetFullscreen(bool fullscreen);
     // Returns false when the driver refuses the change (Mesa under Xvfb refuses interval 0).
     bool SetVsync(bool on);
+    bool Vsync() const;                // the driver accepted waiting for the display
     void SetTextInput(bool on);
 
     std::string VideoDriver() const;   // "x11", "wayland", "offscreen", ...

@@ -19,6 +19,7 @@ public:
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return kGpuQuality; }
     void Render(const RenderFrame& frame) override;
+    void Invalidate() override {}
     ImageData Screenshot() const override;
     const RenderStats& LastStats() const override { return stats_; }
     std::string Description() const override { return "null"; }

@@ -49,6 +49,7 @@ struct CameraData {
     float nearZ = 0.3f, farZ = 1000;
     bool clearToSky = true;   // false: clear to clearColor and skip the sky
     Color clearColor = Color::Black();
+    bool operator==(const CameraData&) const = default;
 };
 
 struct DirectionalLightData {
@@ -59,6 +60,7 @@ struct DirectionalLightData {
     bool shadows = true;
     float shadowStrength = 0.8f;   // 0 = no darkening, 1 = fully dark in shadow
     float shadowDistance = 60;     // metres from the camera that receive shadows
+    bool operator==(const DirectionalLightData&) const = default;
 };
 
 enum class LightKind : uint8_t { Point, Spot };
@@ -74,6 +76,7 @@ struct LocalLightData {
     float range = 10;                  // metres; the light fades to zero at this distance
     float spotAngleDegrees = 45;       // spot only: full cone angle
     float spotSoftness = 0.3f;         // spot only: 0 hard edge .. 1 fully soft cone
+    bool operator==(const LocalLightData&) const = default;
 };
 inline constexpr int kMaxLocalLights = 8;
 
@@ -81,6 +84,7 @@ struct AmbientData {
     Color sky{0.45f, 0.5f, 0.6f, 1};     // light from above
     Color ground{0.25f, 0.23f, 0.2f, 1}; // light from below (bounce)
     float intensity = 1;
+    bool operator==(const AmbientData&) const = default;
 };
 
 enum class FogMode : uint8_t { Off, Linear, Exponential, ExponentialSquared };
@@ -90,6 +94,7 @@ struct FogData {
     Color color{0.7f, 0.75f, 0.8f, 1};
     float start = 30, end = 300;  // linear
     float density = 0.01f;        // exponential modes
+    bool operator==(const FogData&) const = default;
 };
 
 enum class SkyMode : uint8_t { Gradient, Texture };
@@ -105,6 +110,7 @@ struct SkyData {
     float sunSize = 1;          // 0 hides the sun disc drawn in the direction of the light
     Color sunColor{1, 0.95f, 0.8f, 1};
     float stars = 0;            // 0..1, star field brightness (night skies)
+    bool operator==(const SkyData&) const = default;
 };
 
 struct MaterialData {
@@ -117,6 +123,7 @@ struct MaterialData {
     bool transparent = false;    // alpha-blended, drawn after opaque items, no depth writes
     bool doubleSided = false;
     bool receivesShadows = true;
+    bool operator==(const MaterialData&) const = default;
 };
 
 struct DrawItem {
@@ -124,6 +131,7 @@ struct DrawItem {
     MaterialId material;
     Mat4 world;
     bool castsShadow = true;
+    bool operator==(const DrawItem&) const = default;
 };
 
 // ---- Interface (drawn after the scene, in list order) ----
@@ -185,6 +193,9 @@ struct RenderStats {
     int invalid = 0;       // items or quads naming an unknown mesh, material or texture
     int localLights = 0;
     int uiQuads = 0, uiGlyphs = 0;
+    // The frame matched the last one drawn, so nothing was drawn: the picture on screen stands
+    // and the window need not swap.
+    bool unchanged = false;
 };
 
 }  // namespace parkade

@@ -28,7 +28,11 @@ public:
     // The level to start at on this device (see quality.h).
     virtual int DefaultQuality() const = 0;
 
+    // A frame equal to the last one drawn, with no asset, material or quality change between
+    // them, is not drawn again (LastStats().unchanged): a still picture costs nothing.
     virtual void Render(const RenderFrame& frame) = 0;
+    // The next Render() draws even an unchanged frame (the window's picture was lost).
+    virtual void Invalidate() = 0;
     // The last rendered frame, after the interface: 8-bit RGBA, rows from the top.
     virtual ImageData Screenshot() const = 0;
     virtual const RenderStats& LastStats() const = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 
 #include "engine/platform/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -306,6 +307,61 @@ TEST_F(GlWindowTest, AnUnchangedInterfaceIsKeptOverANewSceneAndAChangedOneIsRedr
     EXPECT_NEAR(over.r, 64, 2) << "the quad under it is drawn first, as in a full redraw";
     EXPECT_NEAR(over.g, 128, 2);
     EXPECT_NEAR(At(third, 550, 150).r, 128, 2) << "what did not change stays";
+}
+
+// A still picture is not drawn again; anything that would change it is.
+TEST_F(GlWindowTest, AnUnchangedFrameIsNotDrawnAgainAndEveryChangeIsDrawn) {
+    renderer->SetQuality(0);
+    const RenderFrame base = Frame(scene, w, h);
+    MaterialData red;
+    red.color = kVehicleColor;
+    MaterialData blue = red;
+    blue.color = {0.1f, 0.2f, 0.9f, 1};
+    struct Case {
+        const char* what;
+        std::function<void(RenderFrame&)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the same frame", [](RenderFrame&) {}, false},
+        {"an item moved", [](RenderFrame& f) { f.items[1].world.m[12] += 0.01f; }, true},
+        {"the camera turned", [](RenderFrame& f) { f.camera.fovYDegrees += 1; }, true},
+        {"the sun dimmed", [](RenderFrame& f) { f.sun.intensity *= 0.5f; }, true},
+        {"a light came on", [](RenderFrame& f) { f.lights.push_back({}); }, true},
+        {"the interface changed",
+         [](RenderFrame& f) { std::get<UiText>(f.ui.back()).text += "!"; }, true},
+        {"a material changed in place",
+         [&](RenderFrame&) { renderer->UpdateMaterial(scene.vehicle, blue); }, true},
+        {"a material set to what it was", [&](RenderFrame&) { renderer->UpdateMaterial(scene.vehicle, red); }, false},
+        {"the quality changed", [&](RenderFrame&) { renderer->SetQuality(1); }, true},
+        {"the picture was lost", [&](RenderFrame&) { renderer->Invalidate(); }, true},
+    };
+    for (const Case& c : cases) {
+        RenderFrame f = base;
+        renderer->UpdateMaterial(scene.vehicle, red);
+        renderer->SetQuality(0);
+        renderer->Render(f);  // the frame before, drawn
+        c.change(f);
+        renderer->Render(f);
+        EXPECT_EQ(!renderer->LastStats().unchanged, c.drawn) << c.what;
+        EXPECT_EQ(renderer->LastStats().drawn > 0, true) << c.what << ": the figures stay";
+    }
+
+    // The changed material shows, and a skipped frame leaves the picture as it was drawn.
+    RenderFrame f = base;
+    renderer->UpdateMaterial(scene.vehicle, blue);
+    ImageData drawn = RenderShot(f, "unchanged-1");
+    ImageData kept = RenderShot(f, "unchanged-2");
+    ASSERT_TRUE(renderer->LastStats().unchanged);
+    EXPECT_EQ(drawn.rgba, kept.rgba);
+    int blueBody = 0;
+    for (int y = h * 7 / 20; y < h * 3 / 5; y += 2)
+        for (int x = w * 7 / 20; x < w * 4 / 5; x += 2) {
+            Rgb c = At(kept, x, y);
+            blueBody += c.b > c.r + 60;
+        }
+    EXPECT_GT(blueBody, 500);
+    renderer->UpdateMaterial(scene.vehicle, red);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/gl/gl_targets.h"
 #include "engine/render/gl/gl_ui.h"
 #include "engine/render/id_table.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/quality.h"
 
 namespace parkade {
@@ -85,6 +86,7 @@ public:
     MeshId RegisterMesh(const MeshData& mesh) override;
     TextureId RegisterTexture(const ImageData& image) override;
     MaterialId RegisterMaterial(const MaterialData& material) override {
+        redraw_ = true;
         return MaterialId{materials_.Add(material)};
     }
     bool UpdateMaterial(MaterialId id, const MaterialData& material) override;
@@ -94,6 +96,7 @@ public:
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return software_ ? kSoftwareQuality : kGpuQuality; }
     void Render(const RenderFrame& frame) override;
+    void Invalidate() override { redraw_ = true; }
     ImageData Screenshot() const override;
     const RenderStats& LastStats() const override { return stats_; }
     std::string Description() const override { return description_; }
@@ -184,6 +187,13 @@ private:
     IdTable<MaterialData> materials_;
     int quality_ = 2, pendingQuality_ = 2, appliedAnisotropyLevel_ = -1;
     RenderStats stats_;
+    // The last frame drawn (its interface list is keptUi_) and its figures; an equal frame is
+    // not drawn again unless something it refers to changed since (redraw_).
+    bool SameAsDrawn(const RenderFrame& f) const;
+    void RememberDrawn(const RenderFrame& f);
+    RenderFrame drawn_;
+    RenderStats drawnStats_;
+    bool redraw_ = true;
     std::vector<Visible> opaque_, transparent_;
     std::vector<const LocalLightData*> lights_;
 };
@@ -379,6 +389,7 @@ MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
                               reinterpret_cast<void*>(offsets[a]));
     }
     glBindVertexArray(0);
+    redraw_ = true;
     return MeshId{meshes_.Add(m)};
 }
 
@@ -397,13 +408,25 @@ TextureId GlRenderer::RegisterTexture(const ImageData& image) {
     // Row 0 (the image's top) lands at t = 0: samplers use v = 0 for the top.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here, not by the driver (see mip_chain.h).
+    std::vector<uint8_t> above, below;
+    const std::vector<uint8_t>* src = &image.rgba;
+    for (int level = 1, w = image.width, h = image.height; w > 1 || h > 1; ++level) {
+        HalveRgba(*src, w, h, below);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     below.data());
+        above.swap(below);
+        src = &above;
+    }
     GLint wrap = image.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     ApplyAnisotropy(t);
+    redraw_ = true;
     return TextureId{textures_.Add(t)};
 }
 
@@ -417,11 +440,13 @@ void GlRenderer::ApplyAnisotropy(const GlTexture& t) const {
 bool GlRenderer::UpdateMaterial(MaterialId id, const MaterialData& material) {
     MaterialData* m = materials_.Find(id.value);
     if (!m) return false;
+    if (!(*m == material)) redraw_ = true;
     *m = material;
     return true;
 }
 
 void GlRenderer::ReleaseMesh(MeshId id) {
+    redraw_ = true;
     if (auto m = meshes_.Remove(id.value)) {
         glDeleteVertexArrays(1, &m->vao);
         glDeleteBuffers(1, &m->vbo);
@@ -432,6 +457,7 @@ void GlRenderer::ReleaseMesh(MeshId id) {
 void GlRenderer::ReleaseTexture(TextureId id) {
     if (auto t = textures_.Remove(id.value)) glDeleteTextures(1, &t->name);
     interfaceKept_ = false;  // its id may come back with another image
+    redraw_ = true;
 }
 
 void GlRenderer::ApplyQuality() {
@@ -646,7 +672,39 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     glDepthFunc(GL_LESS);
 }
 
+bool GlRenderer::SameAsDrawn(const RenderFrame& f) const {
+    const RenderFrame& d = drawn_;
+    if (redraw_ || !interfaceKept_ || pendingQuality_ != quality_ || f.width != d.width ||
+        f.height != d.height || f.drawScene != d.drawScene || !(f.camera == d.camera))
+        return false;
+    if (f.drawScene && !(f.sun == d.sun && f.ambient == d.ambient && f.fog == d.fog &&
+                         f.sky == d.sky && f.lights == d.lights && f.items == d.items))
+        return false;
+    return f.ui == keptUi_;
+}
+
+void GlRenderer::RememberDrawn(const RenderFrame& f) {
+    // Member by member: the interface list is already kept, and the vectors reuse their room.
+    drawn_.width = f.width;
+    drawn_.height = f.height;
+    drawn_.camera = f.camera;
+    drawn_.drawScene = f.drawScene;
+    drawn_.sun = f.sun;
+    drawn_.ambient = f.ambient;
+    drawn_.lights = f.lights;
+    drawn_.fog = f.fog;
+    drawn_.sky = f.sky;
+    drawn_.items = f.items;
+    drawnStats_ = stats_;
+    redraw_ = false;
+}
+
 void GlRenderer::Render(const RenderFrame& f) {
+    if (SameAsDrawn(f)) {
+        stats_ = drawnStats_;
+        stats_.unchanged = true;
+        return;
+    }
     stats_ = {};
     if (f.width <= 0 || f.height <= 0) return;
     ApplyQuality();
@@ -733,6 +791,7 @@ void GlRenderer::Render(const RenderFrame& f) {
     stats_.uiQuads = keptUiStats_.uiQuads;
     stats_.uiGlyphs = keptUiStats_.uiGlyphs;
     Composite(0);
+    RememberDrawn(f);
 }
 
 void GlRenderer::UpdateInterface(const RenderFrame& f) {

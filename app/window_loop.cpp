@@ -1,0 +1,181 @@
+#include "app/window_loop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "app/game_host.h"
+#include "app/startup_report.h"
+#include "app/window_drawing.h"
+#include "app/window_state_file.h"
+#include "engine/assets/png_writer.h"
+#include "engine/graphics/display_settings.h"
+#include "engine/graphics/render_system.h"
+#include "engine/graphics/scene_graphics.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/render/font.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/sound/sound_system.h"
+#include "engine/ui/ui_system.h"
+#include "game/settings/display_toggles.h"
+#include "game/settings/graphics_settings.h"
+
+namespace parkade {
+namespace {
+
+bool OffscreenWanted(const Options& o) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view asked = driver ? driver : "";
+    return o.screenshot || o.benchRender || asked == "offscreen" || asked == "dummy";
+}
+
+std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
+    for (int i = 1;; ++i) {
+        auto p = folder / ("screenshot-" + std::to_string(i) + ".png");
+        if (!std::filesystem::exists(p)) return p;
+    }
+}
+
+}  // namespace
+
+bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::string& error) {
+    Runtime& rt = host.runtime();
+    WindowConfig config;
+    config.state = LoadWindowState(host.dataFolder());
+    DisplaySettings& display = rt.GetService<DisplaySettings>();
+    display.vsync = o.vsync && VsyncChosen(rt.prefs());
+    display.fullscreen = config.state.fullscreen;
+    config.vsync = display.vsync;
+    out.window = SdlWindow::Create(config, error);
+    if (!out.window) {
+        error = "cannot open a window: " + error + "\n(use --headless on a machine without a display)";
+        return false;
+    }
+    rt.log().Write(out.window->Describe());
+    // SDL falls back to an invisible window when there is no display. That is what a screenshot
+    // run or an explicit SDL_VIDEODRIVER=offscreen wants; a player would wait for nothing.
+    if (out.window->Offscreen() && !OffscreenWanted(o)) {
+        error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?); use --headless to run "
+                "without one, or SDL_VIDEODRIVER=offscreen for an invisible window";
+        return false;
+    }
+
+    std::string fontError;
+    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(fontError);
+    if (!fonts) rt.log().Write("Interface fonts not found: " + fontError);
+    out.renderer = CreateGlRenderer(fonts, error);
+    if (!out.renderer) {
+        error = "cannot start the renderer: " + error;
+        return false;
+    }
+    LogStartLine(host, out.renderer->Description());
+    // The player's pick, else the level that suits the renderer (the software level without a GPU).
+    int quality = ChosenGraphicsLevel(rt.prefs(), out.renderer->DefaultQuality());
+    SetQualityLevel(rt, quality);
+    rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
+                   std::string(QualityAt(quality).name) + ")");
+    out.render = &StartDrawing(host, *out.renderer, std::move(fonts));
+    return true;
+}
+
+WindowLoop::WindowLoop(GameHost& host, GameWindow& window)
+    : host_(host),
+      window_(window),
+      sound_(host.runtime().System<SoundSystem>()),
+      display_(host.runtime().GetService<DisplaySettings>()),
+      pacer_(PacerConfig()) {}
+
+FramePacer::Config WindowLoop::PacerConfig() const {
+    return {window_.window->RefreshRate(), display_.vsync, window_.window->Vsync()};
+}
+
+void WindowLoop::HandleWindowEvents(double dt) {
+    Runtime& rt = host_.runtime();
+    for (WindowEventKind e : window_.window->PumpEvents(rt.input(), static_cast<float>(dt))) {
+        switch (e) {
+            case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
+            case WindowEventKind::Minimized:
+                if (sound_) sound_->SetSuspended(true);
+                rt.applicationPause().Invoke(true);
+                break;
+            case WindowEventKind::Restored:
+                if (sound_) sound_->SetSuspended(false);
+                rt.applicationPause().Invoke(false);
+                window_.renderer->Invalidate();
+                break;
+            case WindowEventKind::Exposed: window_.renderer->Invalidate(); break;
+            case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
+            case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
+            case WindowEventKind::FullscreenChanged:
+                display_.fullscreen = window_.window->State().fullscreen;
+                break;
+            default: break;
+        }
+    }
+    if (display_.TakeChanges()) {  // asked for by the settings window last frame
+        window_.window->SetFullscreen(display_.fullscreen);
+        window_.window->SetVsync(display_.vsync);
+        pacer_ = FramePacer(PacerConfig());
+        window_.renderer->Invalidate();
+    }
+}
+
+void WindowLoop::ReportStartUp() {
+    if (inputReadyShown_) return;
+    Runtime& rt = host_.runtime();
+    auto stamp = [] {
+        const double s = std::chrono::duration<double>(
+                             std::chrono::steady_clock::now().time_since_epoch()).count();
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f s", s);
+        return std::string(text);
+    };
+    if (drawn_ == 1) rt.log().Write(kFirstPictureLine + stamp());
+    // A loading screen's frames take no input; the scene it loads does.
+    if (!rt.sceneLoadUnderWay()) {
+        rt.log().Write(kFirstInputLine + stamp());
+        inputReadyShown_ = true;
+    }
+}
+
+bool WindowLoop::Step() {
+    Runtime& rt = host_.runtime();
+    SdlWindow& window = *window_.window;
+    const auto start = FramePacer::Clock::now();
+    double dt = clock_.Tick();
+    HandleWindowEvents(dt);
+    if (rt.quitRequested()) return false;
+    // The engine pauses nothing by itself when minimised (the game hears the application
+    // pause and decides); it only slows to 20 frames a second and skips showing them.
+    const bool hidden = window.Minimized();
+    if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
+    window_.render->SetOutputSize(window.DrawableWidth(), window.DrawableHeight());
+    rt.RunFrame(dt);
+    ++frames_;
+    if (UiSystem* ui = rt.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
+    if (rt.input().GetKeyDown(Key::F12)) {
+        auto path = ScreenshotName(host_.dataFolder());
+        if (WritePng(path, window_.renderer->Screenshot()))
+            rt.log().Write("Screenshot saved to " + path.string());
+        else
+            rt.log().Write("Screenshot could not be written to " + path.string());
+    }
+    const bool drew = !hidden && !window_.renderer->LastStats().unchanged;
+    if (drew) {
+        window.SwapBuffers();
+        ++drawn_;
+        ReportStartUp();
+    }
+    if (hidden) return true;
+    FramePacer::Wait wait = pacer_.After(start, FramePacer::Clock::now(), drew);
+    if (wait.wakeOnInput)
+        window.WaitForEvents(std::chrono::duration<double>(wait.until - FramePacer::Clock::now()).count());
+    else
+        std::this_thread::sleep_until(wait.until);
+    return true;
+}
+
+}  // namespace parkade

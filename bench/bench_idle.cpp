@@ -1,0 +1,131 @@
+// CPU while nothing moves: the real window loop (pacer, unchanged-frame skipping) in a window on
+// the machine's display (run under Xvfb on a machine without one), for a few seconds in each
+// still state of the game, with the process's CPU time read from /proc (the software
+// rasteriser's threads included). The target is at most 10 % of one core. A running level is
+// measured too, held at the display's rate.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/game_host.h"
+#include "app/window_loop.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/core/scene_object.h"
+#include "game/level/game_manager.h"
+
+namespace parkade {
+namespace {
+
+// User plus system CPU seconds of this process, from /proc/self/stat (fields 14 and 15).
+double ProcessCpuSeconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+GameManager* Manager(Runtime& rt) {
+    Scene* scene = rt.activeScene();
+    if (!scene) return nullptr;
+    GameManager* found = nullptr;
+    scene->ForEachObject([&found](SceneObject& o) {
+        if (!found) found = o.GetComponent<GameManager>();
+    });
+    return found;
+}
+
+// Brings the game into the state under test (false: it cannot here), lets it settle for two
+// seconds, then measures three.
+void MeasureIdle(benchmark::State& state, const std::string& scene,
+                 const std::function<bool(Runtime&)>& enter) {
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("parkade_bench_idle_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    HostConfig config;
+    config.dataDir = dataDir;
+    config.seed = 1;
+    GameHost host(std::move(config));
+    Options o;
+    o.level = o.vehicle = 1;
+    host.FirstScene(o);
+    GameWindow gw;
+    std::string error;
+    if (!OpenGameWindow(host, o, gw, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Runtime& rt = host.runtime();
+    if (!rt.scenes().Find(scene) || !rt.LoadSceneNow(scene)) {
+        state.SkipWithError(("no scene " + scene).c_str());
+        return;
+    }
+    WindowLoop loop(host, gw);
+    auto runFor = [&loop](double seconds) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end && loop.Step()) {}
+    };
+    runFor(0.5);
+    if (!enter(rt)) {
+        state.SkipWithError("the game did not reach the state");
+        return;
+    }
+    runFor(2);
+    for (auto _ : state) {
+        const int frames = loop.frames(), drawn = loop.framesDrawn();
+        const double cpu = ProcessCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        runFor(3);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["cpu_percent_of_core"] = 100 * (ProcessCpuSeconds() - cpu) / wall;
+        state.counters["frames_per_s"] = (loop.frames() - frames) / wall;
+        state.counters["drawn_per_s"] = (loop.framesDrawn() - drawn) / wall;
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+void BM_IdlePaused(benchmark::State& state) {
+    MeasureIdle(state, "Game Play", [](Runtime& rt) {
+        GameManager* gm = Manager(rt);
+        if (gm) gm->Pause();
+        return gm != nullptr;
+    });
+}
+
+void BM_IdleLevelCompleteWindow(benchmark::State& state) {
+    MeasureIdle(state, "Game Play", [](Runtime& rt) {
+        GameManager* gm = Manager(rt);
+        if (gm) gm->LevelComplete = true;
+        return gm != nullptr;
+    });
+}
+
+// The menus the game starts in, where they are part of the build.
+void BM_IdleMenu(benchmark::State& state) {
+    MeasureIdle(state, "Main Menu", [](Runtime&) { return true; });
+}
+
+void BM_LevelRunning(benchmark::State& state) {
+    MeasureIdle(state, "Game Play", [](Runtime& rt) { return Manager(rt) != nullptr; });
+}
+
+BENCHMARK(BM_IdlePaused)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleLevelCompleteWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LevelRunning)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace parkade
+
+BENCHMARK_MAIN();
