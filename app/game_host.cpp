@@ -23,7 +23,7 @@
 #include "engine/data/sqlite_pref_store.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/physics/mesh_collider.h"
+#include "engine/physics/mesh_provider.h"
 #include "engine/physics/register_physics.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_file_error.h"
@@ -36,10 +36,6 @@
 #include "packages/vehicle/register_vehicle_package.h"
 
 namespace parkade {
-
-namespace {
-const GameHost* meshProviderHost = nullptr;  // whose library the mesh colliders read
-}  // namespace
 
 void RegisterAllComponents() {
     static bool done = false;
@@ -112,16 +108,12 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
         throw std::runtime_error(std::string("The scene list is broken: ") + e.what());
     }
     // Static triangle-mesh colliders (ramps, ground) take their meshes from our asset library.
-    // Installed last: a host that failed to start leaves nothing pointing at it.
-    MeshCollider::SetMeshProvider([this](std::string_view n) { return assets_.Mesh(n); });
-    meshProviderHost = this;
+    rt.GetService<MeshProvider>().Set([this](std::string_view n) { return assets_.Mesh(n); });
 }
 
 GameHost::~GameHost() {
-    // The provider is process-wide and points into this host's library.
-    if (meshProviderHost != this) return;
-    MeshCollider::SetMeshProvider(nullptr);
-    meshProviderHost = nullptr;
+    // The library goes before the runtime: nothing torn down with the scenes may read it.
+    runtime_->services().Remove<MeshProvider>();
 }
 
 std::string GameHost::FirstScene(const Options& o) {

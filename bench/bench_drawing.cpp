@@ -48,7 +48,7 @@ struct Drive {
         if (!rt.LoadSceneNow("Game Play")) throw std::runtime_error("cannot load \"Game Play\"");
         // Under way, on a frame between two steps: the car is drawn away from its transform.
         // After a second the level's cones are still awake (blended too); after four they sleep.
-        CarController* car = ControllerSettings::Instance().playerCar();
+        CarController* car = rt.GetService<ControllerSettings>().playerCar();
         if (!car) throw std::runtime_error("no player car in \"Game Play\"");
         car->SetOverrideInput(1, 0, 0);
         for (int i = 0; i < warmUp; ++i) rt.RunFrame(1.0 / 60);

@@ -21,7 +21,11 @@ struct HandleSlot {
     uint32_t generation = 1;
 };
 
-// One process-wide table: handles stay unique across scenes and runtimes.
+// One process-wide table, on purpose: a Ref is a plain value that resolves without knowing its
+// runtime (scene files, interface routing and tests pass them around freely), and ids are unique
+// across runtimes, so a handle kept from one game reads as empty in another instead of finding
+// a stranger. The table holds no game state: a slot is only where a live object is, and each
+// runtime frees its objects' slots as it destroys them.
 class HandleTable {
 public:
     static HandleId Register(void* target);

@@ -421,6 +421,9 @@ FieldValue FieldTraits<T>::get(const T& m) {
 
 // Registry of component types by name, for scene files and the automation driver. Modules add
 // their types explicitly (static registration objects would be dropped by static linking).
+// Process-wide, like the TypeInfoOf<T>() descriptions it lists: they describe the program's
+// code, the same for every game in the process, are added once (a second add is ignored) and
+// never change afterwards, so two runtimes cannot see each other through them.
 class TypeRegistry {
 public:
     static TypeRegistry& Global();

@@ -52,14 +52,17 @@ Mat4 Mat4::TRS(Vec3 t, const Quat& q, Vec3 s) {
 Mat4 Mat4::LookAt(Vec3 eye, Vec3 target, Vec3 up) {
     Vec3 f = (target - eye).Normalized();
     Vec3 s = Cross(f, up).Normalized();
-    Vec3 u = Cross(s, f);
+    return View(eye, s, Cross(s, f), f);
+}
+
+Mat4 Mat4::View(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward) {
     Mat4 r;
-    r.at(0, 0) = s.x; r.at(0, 1) = s.y; r.at(0, 2) = s.z;
-    r.at(1, 0) = u.x; r.at(1, 1) = u.y; r.at(1, 2) = u.z;
-    r.at(2, 0) = -f.x; r.at(2, 1) = -f.y; r.at(2, 2) = -f.z;
-    r.at(0, 3) = -Dot(s, eye);
-    r.at(1, 3) = -Dot(u, eye);
-    r.at(2, 3) = Dot(f, eye);
+    r.at(0, 0) = right.x; r.at(0, 1) = right.y; r.at(0, 2) = right.z;
+    r.at(1, 0) = up.x; r.at(1, 1) = up.y; r.at(1, 2) = up.z;
+    r.at(2, 0) = -forward.x; r.at(2, 1) = -forward.y; r.at(2, 2) = -forward.z;
+    r.at(0, 3) = -Dot(right, eye);
+    r.at(1, 3) = -Dot(up, eye);
+    r.at(2, 3) = Dot(forward, eye);
     return r;
 }
 

@@ -15,6 +15,9 @@ struct Mat4 {
     // A GL-style view (eye looks down -z). Our world is left-handed (+z forward), so this view
     // mirrors x: fine for shadow maps, not for the player's camera (see render/camera_math.h).
     static Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up);
+    // World to eye space for an eye at `eye` whose right, up and forward axes are given (unit and
+    // at right angles); forward becomes eye-space -z.
+    static Mat4 View(Vec3 eye, Vec3 right, Vec3 up, Vec3 forward);
     static Mat4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
     static Mat4 Orthographic(float left, float right, float bottom, float top, float nearZ,
                              float farZ);

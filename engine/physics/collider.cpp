@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/asset_data.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet_internal.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/mesh_provider.h"
 #include "engine/physics/shape_colliders.h"
 
 namespace parkade {
@@ -110,17 +112,6 @@ bool AxialCollider::DescribeAxial(ShapeDesc::Kind kind, ShapeDesc& desc) const {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-MeshProvider& Provider() {
-    static MeshProvider provider;
-    return provider;
-}
-}  // namespace
-
-void MeshCollider::SetMeshProvider(MeshProvider provider) {
-    Provider() = std::move(provider);
-}
-
 void MeshCollider::SetMesh(MeshName name) {
     mesh_ = std::move(name);
     ShapeChanged();
@@ -134,7 +125,10 @@ void MeshCollider::SetMeshData(const MeshData* data) {
 bool MeshCollider::Describe(ShapeDesc& desc) const {
     desc.kind = ShapeDesc::Kind::Mesh;
     desc.mesh = data_;
-    if (!desc.mesh && !mesh_.empty() && Provider()) desc.mesh = Provider()(mesh_.name);
+    if (!desc.mesh && !mesh_.empty()) {
+        const MeshProvider* provider = runtime().services().Find<MeshProvider>();
+        if (provider) desc.mesh = provider->Find(mesh_.name);
+    }
     return desc.mesh != nullptr;
 }
 

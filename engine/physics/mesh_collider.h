@@ -1,10 +1,9 @@
 #pragma once
 // A static triangle-mesh collider for ground, ramps and walls. The mesh comes by name from the
-// provider the application installs (its asset library), or directly from code. The triangles
+// runtime's MeshProvider (the application's asset library), or directly from code. The triangles
 // are copied when the collider enters the world, so the mesh need not outlive that moment.
 // Mesh colliders are static scenery only: under a body or as a trigger they are left out, with
 // one log line.
-#include <functional>
 #include <string_view>
 
 #include "engine/core/asset_name.h"
@@ -12,14 +11,9 @@
 
 namespace parkade {
 
-using MeshProvider = std::function<const MeshData*(std::string_view name)>;
-
 class MeshCollider final : public Collider {
 public:
     static constexpr std::string_view kTypeName = "MeshCollider";
-
-    // Process-wide: the asset library installs it once at start-up.
-    static void SetMeshProvider(MeshProvider provider);
 
     MeshName mesh() const { return mesh_; }
     void SetMesh(MeshName name);

@@ -35,36 +35,41 @@ void Fill(RaycastHit& hit, const btCollisionObject* o, int childIndex) {
     }
 }
 
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& a, const btVector3& b, const RigidBody* skip)
-        : ClosestRayResultCallback(a, b), skip_(skip) {}
+// Bullet's closest-hit callback of either kind (a ray or a convex sweep) that passes over one
+// body and remembers which child of a compound it hit.
+template <class Closest, class LocalResult>
+struct ClosestHit final : Closest {
+    ClosestHit(const btVector3& a, const btVector3& b, uint32_t mask, const RigidBody* skip)
+        : Closest(a, b), skip_(skip) {
+        this->m_collisionFilterGroup = kQueryGroup;
+        this->m_collisionFilterMask = static_cast<int>(mask);
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (Skip(static_cast<const btCollisionObject*>(proxy->m_clientObject), skip_)) return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
+        return Closest::needsCollision(proxy);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    btScalar addSingleResult(LocalResult& r, bool normalInWorld) override {
         // For a compound the "triangle index" is the child that was hit.
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+        return Closest::addSingleResult(r, normalInWorld);
+    }
+    // The closest hit of `object` (the callback's own, named differently by each kind) into
+    // `hit`; false when nothing was hit.
+    bool Take(const btCollisionObject* object, float maxDistance, RaycastHit& hit) const {
+        if (!this->hasHit()) return false;
+        hit.point = FromBt(this->m_hitPointWorld);
+        hit.normal = FromBt(this->m_hitNormalWorld.normalized());
+        hit.distance = this->m_closestHitFraction * maxDistance;
+        Fill(hit, object, child);
+        return true;
     }
     const RigidBody* skip_;
     int child = -1;
 };
-
-struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& a, const btVector3& b, const RigidBody* skip)
-        : ClosestConvexResultCallback(a, b), skip_(skip) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (Skip(static_cast<const btCollisionObject*>(proxy->m_clientObject), skip_)) return false;
-        return ClosestConvexResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-    const RigidBody* skip_;
-    int child = -1;
-};
+using RayCallback =
+    ClosestHit<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using SweepCallback = ClosestHit<btCollisionWorld::ClosestConvexResultCallback,
+                                 btCollisionWorld::LocalConvexResult>;
 
 }  // namespace
 
@@ -74,16 +79,9 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     Vec3 dir = direction.Normalized();
     if (dir.LengthSquared() == 0 || !(maxDistance > 0)) return false;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-    RayCallback cb(from, to, ignore);
-    cb.m_collisionFilterGroup = kQueryGroup;
-    cb.m_collisionFilterMask = static_cast<int>(mask);
+    RayCallback cb(from, to, mask, ignore);
     impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld.normalized());
-    hit.distance = cb.m_closestHitFraction * maxDistance;
-    Fill(hit, cb.m_collisionObject, cb.child);
-    return true;
+    return cb.Take(cb.m_collisionObject, maxDistance, hit);
 }
 
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
@@ -94,16 +92,9 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-    SweepCallback cb(from.getOrigin(), to.getOrigin(), ignore);
-    cb.m_collisionFilterGroup = kQueryGroup;
-    cb.m_collisionFilterMask = static_cast<int>(mask);
+    SweepCallback cb(from.getOrigin(), to.getOrigin(), mask, ignore);
     impl_->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit()) return false;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld.normalized());
-    hit.distance = cb.m_closestHitFraction * maxDistance;
-    Fill(hit, cb.m_hitCollisionObject, cb.child);
-    return true;
+    return cb.Take(cb.m_hitCollisionObject, maxDistance, hit);
 }
 
 namespace physics_detail {

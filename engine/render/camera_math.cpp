@@ -6,17 +6,8 @@
 namespace parkade {
 
 Mat4 ViewMatrix(Vec3 eye, const Quat& rotation) {
-    Vec3 right = rotation.Rotate(Vec3::Right());
-    Vec3 up = rotation.Rotate(Vec3::Up());
-    Vec3 forward = rotation.Rotate(Vec3::Forward());
-    Mat4 v;
-    v.at(0, 0) = right.x; v.at(0, 1) = right.y; v.at(0, 2) = right.z;
-    v.at(1, 0) = up.x; v.at(1, 1) = up.y; v.at(1, 2) = up.z;
-    v.at(2, 0) = -forward.x; v.at(2, 1) = -forward.y; v.at(2, 2) = -forward.z;
-    v.at(0, 3) = -Dot(right, eye);
-    v.at(1, 3) = -Dot(up, eye);
-    v.at(2, 3) = Dot(forward, eye);
-    return v;
+    return Mat4::View(eye, rotation.Rotate(Vec3::Right()), rotation.Rotate(Vec3::Up()),
+                      rotation.Rotate(Vec3::Forward()));
 }
 
 Mat4 ViewMatrix(const CameraData& camera) { return ViewMatrix(camera.position, camera.rotation); }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/scene_object.h"
 #include "engine/math/math_util.h"
 
 namespace parkade {
@@ -49,40 +48,20 @@ void Scrollbar::UpdateVisuals() {
 }
 
 const RectTransform* Scrollbar::Track() const {
-    if (const RectTransform* h = handleRect.get())
-        if (const SceneObject* p = h->object().parent())
-            if (const RectTransform* r = p->GetComponent<RectTransform>()) return r;
-    return GetComponent<RectTransform>();
+    return TrackOf({handleRect.get()});
 }
 
-bool Scrollbar::HandlesPointer(EventTriggerType kind) const {
-    return kind != EventTriggerType::PointerClick;
-}
-
-void Scrollbar::OnPointer(EventTriggerType kind, PointerEventData& event) {
-    if (kind == EventTriggerType::PointerDown || kind == EventTriggerType::PointerUp)
-        NotePress(kind);
-    if (!interactable()) return;
-    if (kind != EventTriggerType::PointerDown && kind != EventTriggerType::Drag) return;
-    const RectTransform* track = Track();
-    float f;
-    if (!track || !FractionAlong(*track, direction, event.position, f)) return;
-    event.Use();
+void Scrollbar::PointAt(float fraction, bool press, Vec2 screen) {
     float s = Clamp01(size);
-    if (kind == EventTriggerType::PointerDown) {
+    if (press) {
         // Grabbing the handle keeps the grab point under the finger; a press elsewhere on the
         // track brings the handle's centre to the finger.
         const RectTransform* h = handleRect.get();
         float centre = value() * (1 - s) + s / 2;
-        grabOffset_ = h && h->ContainsScreenPoint(event.position) ? f - centre : 0;
+        grabOffset_ = h && h->ContainsScreenPoint(screen) ? fraction - centre : 0;
     }
-    float centre = f - grabOffset_;
+    float centre = fraction - grabOffset_;
     SetValue(s >= 1 ? 0 : (centre - s / 2) / (1 - s));
-}
-
-void Scrollbar::Enabled() {
-    Selectable::Enabled();
-    UpdateVisuals();
 }
 
 }  // namespace parkade

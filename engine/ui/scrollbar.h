@@ -4,19 +4,16 @@
 // value actually changes, whoever sets it. With numberOfSteps >= 2 the value snaps to that many
 // evenly spaced steps.
 #include "engine/core/action_list.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slide_axis.h"
+#include "engine/ui/slide_control.h"
 
 namespace parkade {
 
-class Scrollbar : public Selectable {
+class Scrollbar : public SlideControl {
 public:
     static constexpr std::string_view kTypeName = "Scrollbar";
     static void Reflect(TypeBuilder<Scrollbar>& t);
 
     Ref<RectTransform> handleRect;
-    SlideDirection direction = SlideDirection::LeftToRight;
     float size = 0.2f;  // 0..1 of the track
     int numberOfSteps = 0;
     ActionList<float> onValueChanged;
@@ -25,14 +22,13 @@ public:
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
 
-    bool HandlesPointer(EventTriggerType kind) const override;
-    void OnPointer(EventTriggerType kind, PointerEventData& event) override;
-    void Enabled() override;
+protected:
+    void PointAt(float fraction, bool press, Vec2 screen) override;
+    void UpdateVisuals() override;
+    const RectTransform* Track() const override;
 
 private:
     float Limit(float v) const;
-    void UpdateVisuals();
-    const RectTransform* Track() const;
     float value_ = 0;
     float grabOffset_ = 0;  // pointer minus handle centre along the track, as a fraction
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene_object.h"
 #include "engine/math/math_util.h"
 
 namespace parkade {
@@ -55,34 +54,12 @@ void Slider::UpdateVisuals() {
     if (RectTransform* h = handleRect.get()) SetAnchorsAlong(*h, direction, n, n);
 }
 
-void Slider::SetFromPointer(Vec2 screen) {
-    // The track is the area the handle or the fill moves in: their parent.
-    const RectTransform* track = nullptr;
-    for (const RectTransform* r : {handleRect.get(), fillRect.get()})
-        if (r && r->object().parent())
-            if ((track = r->object().parent()->GetComponent<RectTransform>())) break;
-    if (!track) track = GetComponent<RectTransform>();
-    float f;
-    if (track && FractionAlong(*track, direction, screen, f)) SetNormalizedValue(f);
+const RectTransform* Slider::Track() const {
+    return TrackOf({handleRect.get(), fillRect.get()});
 }
 
-bool Slider::HandlesPointer(EventTriggerType kind) const {
-    return kind != EventTriggerType::PointerClick;
-}
-
-void Slider::OnPointer(EventTriggerType kind, PointerEventData& event) {
-    if (kind == EventTriggerType::PointerDown || kind == EventTriggerType::PointerUp)
-        NotePress(kind);
-    if (!interactable()) return;
-    if (kind == EventTriggerType::PointerDown || kind == EventTriggerType::Drag) {
-        event.Use();
-        SetFromPointer(event.position);
-    }
-}
-
-void Slider::Enabled() {
-    Selectable::Enabled();
-    UpdateVisuals();
+void Slider::PointAt(float fraction, bool /*press*/, Vec2 /*screen*/) {
+    SetNormalizedValue(fraction);
 }
 
 }  // namespace parkade

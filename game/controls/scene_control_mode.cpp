@@ -1,9 +1,11 @@
 #include "game/controls/scene_control_mode.h"
 
+#include "engine/core/runtime.h"
+
 namespace parkade {
 
 void SceneControlMode::Created() {
-    ControllerSettings::Instance().mobileController = mobileController;
+    runtime().GetService<ControllerSettings>().mobileController = mobileController;
 }
 
 void SceneControlMode::Reflect(TypeBuilder<SceneControlMode>& t) {

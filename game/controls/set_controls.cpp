@@ -10,7 +10,7 @@ namespace parkade {
 
 void SetControls::FirstFrame() {
     const std::string controls = runtime().prefs().GetString(pref_keys::kControls, "");
-    ControllerSettings& settings = ControllerSettings::Instance();
+    ControllerSettings& settings = runtime().GetService<ControllerSettings>();
     MobileButtons* holder = mobileButton.get();
     if (controls == "Steering") {
         settings.mobileController = MobileControlMode::SteeringWheel;

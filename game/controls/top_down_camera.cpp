@@ -20,7 +20,7 @@ float DeltaAngle(float from, float to) {
 
 SceneObject* TopDownCamera::Car() const {
     if (SceneObject* t = target.get()) return t;
-    if (CarController* car = ControllerSettings::Instance().playerCar()) return &car->object();
+    if (CarController* car = runtime().GetService<ControllerSettings>().playerCar()) return &car->object();
     return nullptr;
 }
 

@@ -122,12 +122,12 @@ void CarController::Enabled() {
     vehicle_->Attach();
     keys_.Reset();
     brakeHold_ = false;
-    if (canControl) ControllerSettings::Instance().RegisterPlayerCar(*this);
+    if (canControl) runtime().GetService<ControllerSettings>().RegisterPlayerCar(*this);
 }
 
 void CarController::Disabled() {
     if (vehicle_) vehicle_->Detach();
-    ControllerSettings::Instance().UnregisterPlayerCar(*this);
+    runtime().GetService<ControllerSettings>().UnregisterPlayerCar(*this);
 }
 
 void CarController::SetGear(int g) {
@@ -169,7 +169,7 @@ void CarController::GatherInput() {
     }
     Runtime& r = runtime();
     const Input& in = r.input();
-    const ControllerSettings& settings = ControllerSettings::Instance();
+    const ControllerSettings& settings = runtime().GetService<ControllerSettings>();
     DriverInput keys = keys_.Update(in, rt.time().unscaledDeltaTime);
     input_ =
         Combine(Combine(keys, GamepadInput(in)), MobileInput(settings, settings.buttons(), in));

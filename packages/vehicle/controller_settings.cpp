@@ -9,11 +9,6 @@ std::vector<EnumName> EnumNames(MobileControlMode) {
     return {{"TouchScreen", 0}, {"Gyro", 1}, {"SteeringWheel", 2}};
 }
 
-ControllerSettings& ControllerSettings::Instance() {
-    static ControllerSettings settings;
-    return settings;
-}
-
 MobileButtons* ControllerSettings::buttons() const {
     return buttons_.get();
 }

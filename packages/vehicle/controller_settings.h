@@ -1,14 +1,16 @@
 #pragma once
-// The vehicle package's global controller settings: which on-screen scheme drives the car on a
-// phone, and how tilt maps to steering. One instance for the whole program, like the player's
-// stored choice it mirrors: it outlives scenes, and the settings screens of the menu scene set
-// it for the play scene. The holder of on-screen controls and the player's car register here
-// as weak handles, so nothing dangles when their scene goes.
+// The vehicle package's controller settings: which on-screen scheme drives the car on a phone, and
+// how tilt maps to steering. A service of the runtime (rt.GetService<ControllerSettings>()), one
+// per game like the player's stored choice it mirrors: it outlives scenes, so the settings screens
+// of the menu scene set it for the play scene, and a second game in the same process has its own.
+// The holder of on-screen controls and the player's car register here as weak handles, so nothing
+// dangles when their scene goes.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/type_info.h"
+#include "engine/core/typed_registry.h"
 
 namespace parkade {
 
@@ -22,12 +24,8 @@ enum class MobileControlMode : uint8_t {
 };
 std::vector<EnumName> EnumNames(MobileControlMode);
 
-class ControllerSettings {
+class ControllerSettings final : public Service {
 public:
-    static ControllerSettings& Instance();
-    // Back to the defaults (tests).
-    void Reset() { *this = ControllerSettings{}; }
-
     MobileControlMode mobileController = MobileControlMode::TouchScreen;
     // Steering per g of sideways tilt, and the tilt (in g) ignored around level.
     float tiltSensitivity = 2.5f;

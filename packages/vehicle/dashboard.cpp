@@ -1,5 +1,6 @@
 #include "packages/vehicle/dashboard.h"
 
+#include "engine/core/runtime.h"
 #include "engine/ui/scrollbar.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/controller_settings.h"
@@ -8,7 +9,7 @@ namespace parkade {
 
 CarController* Dashboard::target() const {
     if (CarController* c = car.get()) return c;
-    return ControllerSettings::Instance().playerCar();
+    return runtime().GetService<ControllerSettings>().playerCar();
 }
 
 void Dashboard::OnGearValue(float value) {

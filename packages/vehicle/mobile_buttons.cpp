@@ -1,15 +1,16 @@
 #include "packages/vehicle/mobile_buttons.h"
 
+#include "engine/core/runtime.h"
 #include "packages/vehicle/controller_settings.h"
 
 namespace parkade {
 
 void MobileButtons::Enabled() {
-    ControllerSettings::Instance().RegisterButtons(*this);
+    runtime().GetService<ControllerSettings>().RegisterButtons(*this);
 }
 
 void MobileButtons::Disabled() {
-    ControllerSettings::Instance().UnregisterButtons(*this);
+    runtime().GetService<ControllerSettings>().UnregisterButtons(*this);
 }
 
 void MobileButtons::Reflect(TypeBuilder<MobileButtons>& t) {

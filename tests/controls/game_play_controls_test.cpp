@@ -40,9 +40,10 @@ struct ControlsTest : GamePlayTest {
                   MobileControlMode modeBefore = MobileControlMode::Gyro, int vehicle = 1) {
         if (controls) prefs().SetString("Controls", *controls);
         Open(1, vehicle);
-        ControllerSettings::Instance().mobileController = modeBefore;
+        Settings().mobileController = modeBefore;
         Frame();  // the first frame applies the scheme
     }
+    ControllerSettings& Settings() { return rt().GetService<ControllerSettings>(); }
     MobileButtons& Holder() { return *Get(kOverlay).GetComponent<MobileButtons>(); }
     template <class T>
     T* Control(const std::string& path) {
@@ -91,7 +92,7 @@ TEST_F(ControlsTest, TheStoredSchemeSetsTheModeTheGroupsAndTheSlotsInItsOrder) {
         SCOPED_TRACE(c.stored ? "\"" + *c.stored + "\"" : std::string("missing"));
         prefs().SetString("Controls", "");
         OpenWith(c.stored, c.modeBefore);
-        EXPECT_EQ(ControllerSettings::Instance().mobileController, c.mode);
+        EXPECT_EQ(Settings().mobileController, c.mode);
         EXPECT_EQ(Active(kSteeringGroup), c.steering);
         EXPECT_EQ(Active(kTiltGroup), c.tilt);
         EXPECT_EQ(Active(kButtonGroup), c.buttons);
@@ -107,11 +108,11 @@ TEST_F(ControlsTest, TheStoredSchemeSetsTheModeTheGroupsAndTheSlotsInItsOrder) {
 }
 
 TEST_F(ControlsTest, WithNoSchemeStoredTheSceneShowsTheWheelGroupInWheelMode) {
-    ControllerSettings::Instance().mobileController = MobileControlMode::TouchScreen;
+    Settings().mobileController = MobileControlMode::TouchScreen;
     Open(1, 1);  // an earlier scene's mode is not trusted
     Frame();
     EXPECT_TRUE(Active(kSteeringGroup));
-    EXPECT_EQ(ControllerSettings::Instance().mobileController, MobileControlMode::SteeringWheel);
+    EXPECT_EQ(Settings().mobileController, MobileControlMode::SteeringWheel);
 }
 
 // Each scheme, driven the way a player would: fingers on the pedal and the steering control.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "engine/data/memory_pref_store.h"
 #include "engine/data/sqlite_pref_store.h"
@@ -17,6 +18,7 @@ struct StoreKind {
     const char* name;
     bool onDisk;
 };
+void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 
 class PrefStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:

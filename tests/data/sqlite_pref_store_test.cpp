@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <regex>
 
 #include "engine/data/atomic_file.h"
@@ -115,6 +116,7 @@ struct Damage {
     const char* name;
     std::function<void(SqlitePrefStoreTest&)> apply;
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedStoreTest : public SqlitePrefStoreTest,
                          public ::testing::WithParamInterface<Damage> {};

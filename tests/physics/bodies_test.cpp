@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_data.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/mesh_provider.h"
 #include "tests/physics/physics_fixture.h"
 
 using namespace parkade;
@@ -125,7 +126,7 @@ TEST_F(Bodies, MeshColliderByNameComesFromTheProviderAndAMissingOneIsLogged) {
     MeshData quad;
     quad.vertices = {{{-10, 0, -10}, {}, {}}, {{10, 0, -10}, {}, {}}, {{10, 0, 10}, {}, {}}};
     quad.indices = {0, 2, 1};
-    MeshCollider::SetMeshProvider(
+    rt.GetService<MeshProvider>().Set(
         [&](std::string_view n) { return n == "ramp" ? &quad : nullptr; });
     auto sink = std::make_shared<MemoryLogSink>();
     rt.log().AddSink(sink);
@@ -134,7 +135,6 @@ TEST_F(Bodies, MeshColliderByNameComesFromTheProviderAndAMissingOneIsLogged) {
         s.CreateObject("Hole").AddComponent<MeshCollider>().SetMesh(MeshName{"nothing"});
     });
     Steps(1);
-    MeshCollider::SetMeshProvider(nullptr);
     RaycastHit hit;
     EXPECT_TRUE(World().Raycast({5, 3, -5}, {0, -1, 0}, 10, hit));
     EXPECT_EQ(hit.object->name(), "Ramp");

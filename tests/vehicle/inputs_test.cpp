@@ -2,6 +2,8 @@
 // controls of each mobile scheme (through the real pointer routing), a driver program's
 // override.
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
@@ -115,6 +117,14 @@ struct SchemeCase {
     MobileControlMode mode;
     float steer;
 };
+std::string ModeName(MobileControlMode mode) {
+    for (const EnumName& n : EnumNames(mode))
+        if (n.value == static_cast<int64_t>(mode)) return std::string(n.name);
+    return std::to_string(static_cast<int>(mode));
+}
+void PrintTo(const SchemeCase& c, std::ostream* os) {
+    *os << ModeName(c.mode) << ", steer " << c.steer;
+}
 
 struct Schemes : Inputs, ::testing::WithParamInterface<SchemeCase> {};
 
@@ -134,7 +144,7 @@ TEST_P(Schemes, EachSchemeSteersFromItsOwnControl) {
         holder->rightButton = Ref<HoldButton>(right);
         holder->steeringWheel = Ref<SteeringWheelControl>(wheel);
     });
-    ControllerSettings::Instance().mobileController = GetParam().mode;
+    rt.GetService<ControllerSettings>().mobileController = GetParam().mode;
     rt.input().SetTilt({-0.25f, -0.97f, 0});  // leaning left
     gas->SetPressed(true);
     left->SetPressed(true);
@@ -152,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, Schemes,
     ::testing::Values(SchemeCase{MobileControlMode::TouchScreen, 0},  // both arrows held: 1 - 1
                       SchemeCase{MobileControlMode::Gyro, -(0.25f - 0.04f) * 2.5f},
-                      SchemeCase{MobileControlMode::SteeringWheel, 90.0f / 270.0f}));
+                      SchemeCase{MobileControlMode::SteeringWheel, 90.0f / 270.0f}),
+    [](const auto& info) { return ModeName(info.param.mode); });
 
 TEST(MobileInputs, NoHolderOrAnEmptySlotReadsAsReleased) {
     Input in;
@@ -187,7 +198,7 @@ struct OnScreen : Inputs {
             holder.gasPedal = Ref<HoldButton>(pedal);
             holder.steeringWheel = Ref<SteeringWheelControl>(wheel);
         });
-        ControllerSettings::Instance().mobileController = MobileControlMode::SteeringWheel;
+        rt.GetService<ControllerSettings>().mobileController = MobileControlMode::SteeringWheel;
     }
     Vec2 Screen(Vec2 ref) { return {960 + ref.x, 540 + ref.y}; }
 };

@@ -26,11 +26,7 @@ struct VehicleFixture : ::testing::Test {
     Runtime rt;
     CarController* car = nullptr;
 
-    VehicleFixture() {
-        rt.SetFixedDeltaTime(static_cast<float>(kStep));
-        ControllerSettings::Instance().Reset();
-    }
-    ~VehicleFixture() override { ControllerSettings::Instance().Reset(); }
+    VehicleFixture() { rt.SetFixedDeltaTime(static_cast<float>(kStep)); }
 
     static SceneObject& Road(Scene& s, Vec3 size = {400, 1, 400}) {
         SceneObject& g = s.CreateObject("Road");
