@@ -85,5 +85,9 @@ function(parkade_test name)
   target_compile_definitions(${name} PRIVATE PARKADE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   parkade_warnings(${name})
   parkade_test_pch(${name})
+  # Test files compile eight to a unit: most of a test file's time is generating the same
+  # GoogleTest and library code again. Names local to a test file (its anonymous namespace) must
+  # therefore differ from those of the other files of its folder.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PARKADE_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
