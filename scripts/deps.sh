@@ -3,7 +3,7 @@
 set -eu
 PKGS="cmake ninja-build g++ pkg-config git \
   libsdl2-dev libepoxy-dev libbullet-dev libopenal-dev libsqlite3-dev libcereal-dev \
-  nlohmann-json3-dev libstb-dev libglm-dev fonts-dejavu-core \
+  nlohmann-json3-dev libstb-dev fonts-dejavu-core \
   xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 libegl1 \
   libgtest-dev libgmock-dev libbenchmark-dev"
 missing=""

@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class Recorder : public Component {
+class FrameRecorder : public Component {
 public:
     static constexpr std::string_view kTypeName = "FrameRecorder";
     Lines* journal = nullptr;
@@ -65,8 +65,8 @@ private:
 
 struct FrameOrder : RuntimeFixture {
     Lines journal;
-    Recorder* a = nullptr;
-    Recorder* victim = nullptr;
+    FrameRecorder* a = nullptr;
+    FrameRecorder* victim = nullptr;
 
     FrameOrder() {
         // Added in an order unlike their ranks: the ranks decide.
@@ -82,8 +82,8 @@ struct FrameOrder : RuntimeFixture {
             victim = &Add(s.CreateObject("Victim"), "victim");
         });
     }
-    Recorder& Add(SceneObject& o, std::string id) {
-        Recorder& r = o.AddComponent<Recorder>();
+    FrameRecorder& Add(SceneObject& o, std::string id) {
+        FrameRecorder& r = o.AddComponent<FrameRecorder>();
         r.journal = &journal;
         r.id = std::move(id);
         return r;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/runtime_fixture.h"
+#include "tests/math/expect_near.h"
 
 using namespace parkade;
+using parkade::testing::ExpectNear;
 using parkade::testing::RuntimeFixture;
 
 namespace {
@@ -21,11 +23,6 @@ public:
     static constexpr std::string_view kTypeName = "Special";
 };
 
-void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 void ExpectSameRotation(Quat a, Quat b) {
     ExpectNear(a * Vec3::Forward(), b * Vec3::Forward());
     ExpectNear(a * Vec3::Up(), b * Vec3::Up());

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/runtime_fixture.h"
+#include "tests/math/expect_near.h"
 
 using namespace parkade;
+using parkade::testing::ExpectNear;
 using parkade::testing::RuntimeFixture;
 
 namespace {
-
-void ExpectNear(Vec3 got, Vec3 want, float tol = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
 
 // A at (10, 0, 0), turned 90 degrees to the right (its forward is world +x), scale 2
 //   B at local (1, 0, 0)

@@ -6,18 +6,14 @@
 #include <numbers>
 
 #include "engine/math/quat.h"
+#include "tests/math/expect_near.h"
 
 using namespace parkade;
+using parkade::testing::ExpectNear;
 
 namespace {
 
 constexpr float kRad = std::numbers::pi_v<float> / 180;
-
-void ExpectNear(Vec3 got, Vec3 want, float tol = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
 
 TEST(Rotation, OrbitPointOfTheOrbitCamera) {
     // Elevation 35 degrees, distance 20: the vector (0, 0, -20) turned by pitch p, then yaw w.
