@@ -26,6 +26,7 @@ const CommandInfo kCommands[] = {
     {"screenshot", CmdScreenshot, {"file"}},
     {"ads", CmdAds, {"mode"}},
     {"ad_state", CmdAdState, {}},
+    {"replay", CmdReplay, {"file", "level", "run"}},
     {"quit", CmdQuit, {}},
 };
 

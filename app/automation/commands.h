@@ -52,4 +52,6 @@ void CmdScreenshot(Session&, const Json&, Json&);
 void CmdAds(Session&, const Json&, Json&);
 void CmdAdState(Session&, const Json&, Json&);
 
+void CmdReplay(Session&, const Json&, Json&);
+
 }  // namespace parkade::automation

@@ -20,6 +20,8 @@ namespace parkade {
 //   Sound        SoundSystem       -           -               advances -
 //   Drawing      RenderSystem      -           -               draws    forgets poses
 //   Automation   DriverHooks       commands    -               -        forgets the car
+//                ReplayFeeder      a recorded  -               -        -
+//                                  frame
 //   Demo         DemoDirector      -           watches level   -        starts autopilot
 //
 // Why this order: a full-screen ad covers the screen before the frame's pointers are routed,

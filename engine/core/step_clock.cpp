@@ -15,6 +15,8 @@ void StepClock::SetFixedStep(float seconds) {
 void StepClock::BeginFrame(double realSeconds) {
     const double unscaled = std::clamp(realSeconds, 0.0, Time::kMaxFrameTime);
     time_.unscaledDeltaTime = static_cast<float>(unscaled);
+    time_.frameSeconds = unscaled;
+    time_.frameTimeScale = time_.timeScale;
     time_.deltaTime = static_cast<float>(unscaled * time_.timeScale);
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
@@ -25,6 +27,7 @@ int StepClock::TakeSteps() {
     due_ = 0;
     stepsRun_ = 0;
     capped_ = false;
+    time_.stepTimeScale = time_.timeScale;
     if (time_.timeScale <= 0) return 0;
     backlog_ += time_.deltaTime;
     Recount();

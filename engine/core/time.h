@@ -15,6 +15,10 @@ struct Time {
     // steps run.
     float deltaTime = 0;
     float unscaledDeltaTime = 0;  // min(real, 1/3 s)
+    double frameSeconds = 0;      // the same at full precision: a recorded run replays from it
+    // The time scale as this frame's clock started, and as its fixed steps were counted (a pause
+    // pressed in between stops the steps but not the frame's own time).
+    float frameTimeScale = 1, stepTimeScale = 1;
     double time = 0;              // scaled seconds since start (game time)
     double unscaledTime = 0;
     float timeScale = 1;

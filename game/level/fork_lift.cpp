@@ -6,6 +6,8 @@ namespace parkade {
 
 // The limits are tested before each step, so the fork may end one step past them.
 void ForkLift::Frame() {
+    movedUp_ = up;
+    movedDown_ = down;
     SceneObject* fork = lifter.get();
     if (!fork) return;
     const float step = speed * runtime().time().deltaTime;

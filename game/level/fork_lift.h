@@ -21,6 +21,9 @@ public:
     // Bound to the lift buttons: true while held, false when let go.
     void lifterMoveUp(bool value);
     void lifterMoveDown(bool value);
+    // The buttons as this frame's move read them.
+    bool raising() const { return movedUp_; }
+    bool lowering() const { return movedDown_; }
 
     static void Reflect(TypeBuilder<ForkLift>& t);
 
@@ -29,6 +32,7 @@ private:
 
     bool up = false;
     bool down = false;
+    bool movedUp_ = false, movedDown_ = false;
 };
 
 }  // namespace parkade

@@ -202,6 +202,19 @@ void CarController::Frame() {
 
 void CarController::FixedStep() {
     GatherInput();
+    if (replayNext_ < replay_.size()) {
+        const StepInput& step = replay_[replayNext_++];
+        override_ = step.overridden;
+        if (override_) overrideInput_ = step.input;
+        input_ = step.input;
+        gear_ = step.gear;
+    }
+    const uint64_t frame = runtime().time().frameCount;
+    if (stepsFrame_ != frame) {
+        stepsFrame_ = frame;
+        steps_.clear();
+    }
+    steps_.push_back({input_, override_, gear_});
     Drive(runtime().time().deltaTime);
 }
 

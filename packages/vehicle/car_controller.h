@@ -12,6 +12,8 @@
 // in drive backs the car up; the brake that stopped the car keeps holding it until let go.
 #include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/type_info.h"
@@ -78,6 +80,24 @@ public:
     void ClearOverrideInput();
     bool hasOverrideInput() const { return override_; }
 
+    // What the car drove on in each fixed step: the inputs, whether a driver program gave them,
+    // and the gear. Kept for the steps of the latest frame that had any; a recorded attempt
+    // plays back through the same steps.
+    struct StepInput {
+        DriverInput input;
+        bool overridden = false;
+        int gear = kDrive;
+    };
+    std::span<const StepInput> stepInputs(uint64_t frame) const {
+        return frame == stepsFrame_ ? std::span<const StepInput>(steps_) : std::span<const StepInput>();
+    }
+    // The steps of this frame take these in turn in place of any device or program; the caller
+    // keeps them alive until the frame is over.
+    void PlaySteps(std::span<const StepInput> steps) {
+        replay_ = steps;
+        replayNext_ = 0;
+    }
+
     // Signed speed along the car's forward axis, km/h.
     float speed() const;
     float engineRPM() const { return rpm_; }
@@ -117,6 +137,10 @@ private:
     DriverInput input_;
     DriverInput overrideInput_;
     bool override_ = false;
+    std::vector<StepInput> steps_;
+    uint64_t stepsFrame_ = ~0ull;
+    std::span<const StepInput> replay_;
+    size_t replayNext_ = 0;
     bool brakeHold_ = false;  // the brake stopped the car; it holds until let go
     int gear_ = kDrive;
     float steerAngle_ = 0;  // degrees, as the front wheels are now

@@ -1,0 +1,129 @@
+// Recorded attempts played again in a game of their own: the same frames give the same run, pose
+// for pose and to the last bit of the result, and watching one changes nothing in the player's
+// game. Kept files: the last attempt and the best completed one of each level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/replay_run.h"
+#include "game/demo/demo_level.h"
+#include "game/replay/attempt_recorder.h"
+#include "tests/level/game_play_fixture.h"
+
+namespace parkade {
+namespace {
+
+struct ReplayTest : GamePlayTest {
+    std::vector<ReplayPose> poses;  // the original's, at the replay's sampling frames
+    size_t frames = 0;
+
+    AttemptRecorder& Recorder() {
+        AttemptRecorder* found = nullptr;
+        rt().activeScene()->ForEachObject([&found](SceneObject& o) {
+            if (!found) found = o.GetComponent<AttemptRecorder>();
+        });
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    void Step() {
+        Frame();
+        if (++frames % 60 == 0) poses.push_back(Pose());
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n && !manager->hasEnded(); ++i) Step();
+    }
+    ReplayPose Pose() { return {manager->vehicle->position(), manager->vehicle->rotation()}; }
+    void Hold(Key key, bool down) { rt().input().QueueKey(key, down); }
+
+    void ExpectSameRun(const ReplayOutcome& out, const RunRecording& run) {
+        ASSERT_TRUE(out.played) << out.error;
+        EXPECT_EQ(out.frames, run.frames.size());
+        poses.push_back(Pose());
+        ASSERT_EQ(out.poses.size(), poses.size());
+        for (size_t i = 0; i < poses.size(); ++i)
+            EXPECT_EQ(out.poses[i], poses[i]) << "pose " << i << " of " << poses.size();
+        EXPECT_EQ(out.ending, run.ending);
+        EXPECT_EQ(out.timeLeft, run.timeLeft);
+        EXPECT_EQ(out.health, run.health);
+    }
+};
+
+// The player's keys with a pause in the middle: brake held from a standstill backs the car up,
+// which a plain override of the pedals would not do.
+TEST_F(ReplayTest, AKeyDrivenAttemptWithAPauseReplaysExactly) {
+    Open(1, 1);
+    Hold(Key::W, true);
+    Steps(100);
+    Hold(Key::D, true);
+    Steps(40);
+    Hold(Key::D, false);
+    Hold(Key::W, false);
+    manager->Pause();
+    Steps(30);
+    manager->Resume();
+    Hold(Key::S, true);
+    Steps(200);
+    Hold(Key::S, false);
+    Steps(30);
+    const RunRecording run = Recorder().recording();
+    EXPECT_EQ(run.level, 1);
+    EXPECT_EQ(run.vehicle, 1);
+    EXPECT_EQ(run.frames.size(), frames);
+    const auto before = prefs().All();
+    ExpectSameRun(PlayRecording(run), run);
+    EXPECT_EQ(prefs().All().size(), before.size());  // nothing stored by watching
+}
+
+// Whole attempts by the autopilot: level 1, and levels with slow motion and barriers. The
+// recordings are read back from the files the game kept.
+class ReplayedLevels : public ReplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplayedLevels, TheKeptAttemptReplaysToTheSameResult) {
+    const int level = GetParam();
+    Open(level, 1);
+    ASSERT_NE(StartAutopilot(*rt().activeScene()).pilot, nullptr);
+    Steps(60 * 240);
+    ASSERT_TRUE(manager->hasEnded());
+    ASSERT_TRUE(Recorder().finished());
+    std::string error;
+    auto last = LoadRecording(AttemptRecorder::LastRunFile(host->dataFolder(), level), &error);
+    ASSERT_TRUE(last) << error;
+    EXPECT_EQ(last->ending, RunEnding::Complete);
+    ExpectSameRun(PlayRecording(*last), *last);
+    auto best = LoadRecording(AttemptRecorder::BestRunFile(host->dataFolder(), level), &error);
+    ASSERT_TRUE(best) << error;
+    EXPECT_EQ(best->timeLeft, last->timeLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayedLevels, ::testing::Values(1, 14, 17),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The best run is replaced only by a completed attempt with more time left; a damaged best-run
+// file is replaced rather than trusted.
+TEST_F(ReplayTest, TheBestRunKeepsTheMostTimeLeft) {
+    const auto folder = host->dataFolder();
+    std::filesystem::create_directories(folder / "runs");
+    RunRecording better;
+    better.level = 1;
+    better.ending = RunEnding::Complete;
+    better.timeLeft = 1e6f;
+    ASSERT_TRUE(SaveRecording(AttemptRecorder::BestRunFile(folder, 1), better));
+    Open(1, 1);
+    ASSERT_NE(StartAutopilot(*rt().activeScene()).pilot, nullptr);
+    Steps(60 * 240);
+    ASSERT_TRUE(Recorder().finished());
+    EXPECT_EQ(LoadRecording(AttemptRecorder::BestRunFile(folder, 1))->timeLeft, 1e6f);
+
+    std::ofstream(AttemptRecorder::BestRunFile(folder, 1), std::ios::trunc) << "damaged";
+    Open(1, 1);
+    ASSERT_NE(StartAutopilot(*rt().activeScene()).pilot, nullptr);
+    Steps(60 * 240);
+    auto kept = LoadRecording(AttemptRecorder::BestRunFile(folder, 1));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ending, RunEnding::Complete);
+    EXPECT_LT(kept->timeLeft, 1e6f);
+}
+
+}  // namespace
+}  // namespace parkade
