@@ -112,7 +112,7 @@ ReplayOutcome PlayRecording(const RunRecording& run) {
         out.error = "the level has no game manager";
         return out;
     }
-    if (AttemptRecorder* recorder = FindInScene<AttemptRecorder>(rt)) recorder->keepFiles = false;
+    if (AttemptRecorder* recorder = FindInScene<AttemptRecorder>(rt)) recorder->keep = AttemptRecorder::Keep::Nothing;
     rt.random().SetState(run.random);
     rt.SetFixedDeltaTime(run.fixedStep);
     ReplayFeeder& feeder = rt.AddSystem<ReplayFeeder>(rt, *manager);

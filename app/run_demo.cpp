@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/game_host.h"
+#include "game/replay/attempt_recorder.h"
 #include "engine/data/memory_pref_store.h"
 #include "game/demo/autopilot.h"
 #include "game/level/game_level.h"
@@ -89,6 +90,11 @@ void DemoDirector::SceneChanged() {
     Scene* scene = rt_.activeScene();
     if (!scene || scene->name() != kGamePlay || finished_) return;
     DemoStart start = StartAutopilot(*scene);
+    // The autopilot's attempts are kept apart from the player's: never the level's best run.
+    scene->ForEachObject([](SceneObject& o) {
+        if (auto* recorder = o.GetComponent<AttemptRecorder>())
+            recorder->keep = AttemptRecorder::Keep::DemoRun;
+    });
     int stored = rt_.prefs().GetInt(pref_keys::kLevel, 1);
     if (!start.manager) {
         playing_ = stored;

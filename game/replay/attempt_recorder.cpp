@@ -66,17 +66,21 @@ void AttemptRecorder::Finish() {
     finished_ = true;
     const GameManager& m = *manager;
     run_.ending = EndingOf(m);
-    if (keepFiles) Keep();
+    if (keep != Keep::Nothing) KeepFiles();
 }
 
-void AttemptRecorder::Keep() {
+void AttemptRecorder::KeepFiles() {
     const DataFolderService* data = runtime().services().Find<DataFolderService>();
     if (!data) return;
+    const std::filesystem::path last = keep == Keep::DemoRun
+                                           ? DemoRunFile(data->folder(), run_.level)
+                                           : LastRunFile(data->folder(), run_.level);
     std::error_code ec;
-    std::filesystem::create_directories(data->folder() / "runs", ec);
+    std::filesystem::create_directories(last.parent_path(), ec);
     std::string error;
-    if (!SaveRecording(LastRunFile(data->folder(), run_.level), run_, &error))
+    if (!SaveRecording(last, run_, &error))
         runtime().log().Write("The attempt could not be kept: " + error);
+    if (keep == Keep::DemoRun) return;
     if (run_.ending != RunEnding::Complete) return;
     const std::filesystem::path best = BestRunFile(data->folder(), run_.level);
     // A best run that cannot be read (damaged, or from another version) is replaced.
@@ -94,9 +98,12 @@ std::filesystem::path AttemptRecorder::BestRunFile(const std::filesystem::path& 
     return folder / "runs" / ("level-" + std::to_string(level) + "-best.run");
 }
 
+std::filesystem::path AttemptRecorder::DemoRunFile(const std::filesystem::path& folder, int level) {
+    return folder / "runs" / "demo" / ("level-" + std::to_string(level) + ".run");
+}
+
 void AttemptRecorder::Reflect(TypeBuilder<AttemptRecorder>& t) {
     t.field("manager", &AttemptRecorder::manager);
-    t.field("keepFiles", &AttemptRecorder::keepFiles);
 }
 
 }  // namespace parkade

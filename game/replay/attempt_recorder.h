@@ -23,7 +23,10 @@ public:
     static constexpr std::string_view kTypeName = "AttemptRecorder";
 
     Ref<GameManager> manager;  // set by the scene
-    bool keepFiles = true;     // a replayed attempt keeps nothing
+    // A player's attempts count for the level's best run; the self-play demo keeps its own
+    // apart; a replayed attempt keeps nothing.
+    enum class Keep : uint8_t { PlayerRuns, DemoRun, Nothing };
+    Keep keep = Keep::PlayerRuns;
 
     void Created() override;
     void FirstFrame() override;
@@ -36,10 +39,11 @@ public:
     // Where the level's attempts are kept, in the data folder.
     static std::filesystem::path LastRunFile(const std::filesystem::path& folder, int level);
     static std::filesystem::path BestRunFile(const std::filesystem::path& folder, int level);
+    static std::filesystem::path DemoRunFile(const std::filesystem::path& folder, int level);
 
 private:
     void Finish();
-    void Keep();
+    void KeepFiles();
 
     RunRecording run_;
     std::vector<RecordedStep> frameSteps_;  // reused every frame

@@ -5,8 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/automation/driver.h"
 #include "app/replay_run.h"
+#include "app/run_demo.h"
 #include "game/demo/demo_level.h"
 #include "game/replay/attempt_recorder.h"
 #include "tests/level/game_play_fixture.h"
@@ -123,6 +128,39 @@ TEST_F(ReplayTest, TheBestRunKeepsTheMostTimeLeft) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->ending, RunEnding::Complete);
     EXPECT_LT(kept->timeLeft, 1e6f);
+}
+
+// The self-play demo keeps its attempt apart: it replays, but never becomes the player's best.
+TEST_F(ReplayTest, ADemoRunIsKeptApartFromThePlayersRuns) {
+    Options o;
+    o.headless = true;
+    o.demo = true;
+    o.level = 1;
+    o.vehicle = 1;
+    std::ostringstream out;
+    ASSERT_EQ(RunDemo(*host, o, out), 0) << out.str();
+    const auto folder = host->dataFolder();
+    EXPECT_FALSE(std::filesystem::exists(AttemptRecorder::BestRunFile(folder, 1)));
+    EXPECT_FALSE(std::filesystem::exists(AttemptRecorder::LastRunFile(folder, 1)));
+    auto run = LoadRecording(AttemptRecorder::DemoRunFile(folder, 1));
+    ASSERT_TRUE(run);
+    const ReplayOutcome replayed = PlayRecording(*run);
+    EXPECT_EQ(replayed.ending, RunEnding::Complete);
+    EXPECT_EQ(replayed.timeLeft, run->timeLeft);
+
+    // The driver plays kept files too, and says when one cannot be read.
+    Driver driver(*host);
+    const std::string file = AttemptRecorder::DemoRunFile(folder, 1).string();
+    auto reply = nlohmann::json::parse(driver.Handle(
+        nlohmann::json{{"cmd", "replay"}, {"file", file}}.dump()));
+    EXPECT_EQ(reply["ok"], true) << reply.dump();
+    EXPECT_EQ(reply["ending"], "complete");
+    EXPECT_EQ(reply["same"], true);
+    reply = nlohmann::json::parse(driver.Handle(R"({"cmd":"replay","level":1,"run":"best"})"));
+    EXPECT_EQ(reply["ok"], false);
+    EXPECT_NE(reply["error"].get<std::string>().find("level-1-best.run: cannot be read"),
+              std::string::npos)
+        << reply.dump();
 }
 
 }  // namespace
