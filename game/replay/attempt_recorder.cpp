@@ -57,6 +57,11 @@ void AttemptRecorder::AfterFrame() {
         frameSteps_.push_back(step);
     }
     run_.AddFrame(f, frameSteps_);
+    // A point at every whole interval of level time, taken at the end of the frame that reached it.
+    elapsed_ += time.deltaTime;
+    if (const SceneObject* body = m->vehicle.get())
+        while (elapsed_ >= static_cast<double>(run_.track.size()) * kTrackInterval)
+            run_.track.push_back({body->position(), body->rotation()});
     run_.timeLeft = m->totalTime;
     run_.health = m->health;
     if (m->hasEnded()) Finish();

@@ -49,6 +49,7 @@ private:
     std::vector<RecordedStep> frameSteps_;  // reused every frame
     Ref<CarController> car_;
     Ref<ForkLift> fork_;
+    double elapsed_ = 0;  // level time since the first frame
     bool started_ = false;
     bool finished_ = false;
 };

@@ -17,6 +17,8 @@ constexpr size_t kRunBytes = 4 + 8 + 4 + 4 + 1 + 2;  // count, seconds, scales, 
 constexpr size_t kStepBytes = 4 * 3 + 1;
 // More than four hours at sixty frames a second, and the clock's own cap on a frame's steps.
 constexpr uint64_t kMaxFrames = 1'000'000;
+constexpr uint64_t kMaxTrackPoints = kMaxFrames;
+constexpr size_t kTrackPointBytes = 4 * 7;
 constexpr uint16_t kMaxStepsPerFrame = 1000;
 
 class Writer {
@@ -95,6 +97,20 @@ void RunRecording::AddFrame(RecordedFrame frame, std::span<const RecordedStep> f
     frames.push_back(frame);
 }
 
+bool RunRecording::TrackAt(double seconds, TrackPoint& out) const {
+    if (track.empty()) return false;
+    const double at = std::max(seconds, 0.0) / kTrackInterval;
+    const size_t i = static_cast<size_t>(at);
+    if (i + 1 >= track.size()) {
+        out = track.back();
+        return true;
+    }
+    const float t = static_cast<float>(at - static_cast<double>(i));
+    out.position = Lerp(track[i].position, track[i + 1].position, t);
+    out.rotation = Slerp(track[i].rotation, track[i + 1].rotation, t);
+    return true;
+}
+
 std::string EncodeRecording(const RunRecording& run) {
     Writer w;
     w.Bytes(kMagic, sizeof kMagic);
@@ -132,6 +148,11 @@ std::string EncodeRecording(const RunRecording& run) {
             w.Put(s.flags);
         }
     }
+    w.Put(static_cast<uint64_t>(run.track.size()));
+    for (const TrackPoint& p : run.track)
+        for (float v : {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
+                        p.rotation.z, p.rotation.w})
+            w.Put(v);
     return w.take();
 }
 
@@ -179,6 +200,19 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
             run.steps.push_back(s);
         }
         run.frames.insert(run.frames.end(), count, f);
+    }
+    uint64_t points = 0;
+    if (!r.Get(points)) return Fail(error, "cut short");
+    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytes)
+        return Fail(error, "cut short");
+    run.track.resize(points);
+    for (TrackPoint& p : run.track) {
+        float v[7];
+        for (float& x : v) r.Get(x);
+        for (float x : v)
+            if (!std::isfinite(x) || std::fabs(x) > 1e6f) return Fail(error, "values out of range");
+        p.position = {v[0], v[1], v[2]};
+        p.rotation = {v[3], v[4], v[5], v[6]};
     }
     if (r.left() != 0) return Fail(error, "bytes after the last frame");
     return run;

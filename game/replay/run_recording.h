@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/quat.h"
 #include "engine/math/random.h"
+#include "engine/math/vec.h"
 
 namespace parkade {
 
@@ -39,6 +41,14 @@ struct RecordedFrame {
     uint32_t firstStep = 0, stepCount = 0;  // in RunRecording::steps
 };
 
+// Where the car was, every kTrackInterval seconds of level time: what a ghost of the run drives
+// along, with no simulation of its own.
+struct TrackPoint {
+    Vec3 position;
+    Quat rotation;
+};
+constexpr float kTrackInterval = 0.1f;
+
 struct RunRecording {
     int32_t level = 0;
     int32_t vehicle = 0;
@@ -46,6 +56,7 @@ struct RunRecording {
     float fixedStep = 0.02f;
     std::vector<RecordedFrame> frames;
     std::vector<RecordedStep> steps;
+    std::vector<TrackPoint> track;
     // How the attempt ended (or stands, while it runs), as the level saw it.
     RunEnding ending = RunEnding::None;
     float timeLeft = 0;
@@ -55,6 +66,9 @@ struct RunRecording {
     std::span<const RecordedStep> StepsOf(const RecordedFrame& frame) const {
         return std::span<const RecordedStep>(steps).subspan(frame.firstStep, frame.stepCount);
     }
+    // The car at `seconds` of level time, between the track's points; the last point once the
+    // track is over. False when there is no track.
+    bool TrackAt(double seconds, TrackPoint& out) const;
 };
 
 // A compact binary form: identical frames in a row (with their steps) are stored once with their

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,8 @@
 #include "app/run_demo.h"
 #include "game/demo/demo_level.h"
 #include "game/replay/attempt_recorder.h"
+#include "game/replay/ghost_car.h"
+#include "engine/graphics/graphics_components.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -128,6 +131,60 @@ TEST_F(ReplayTest, TheBestRunKeepsTheMostTimeLeft) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->ending, RunEnding::Complete);
     EXPECT_LT(kept->timeLeft, 1e6f);
+}
+
+// The best run comes back as a ghost on the next attempt, following its track; switched off, or
+// with a damaged file (one log line), there is none.
+TEST_F(ReplayTest, TheBestRunDrivesAsAGhostOnTheNextAttempt) {
+    auto ghost = [&]() -> GhostCar& {
+        GhostCar* found = nullptr;
+        rt().activeScene()->ForEachObject([&found](SceneObject& o) {
+            if (!found) found = o.GetComponent<GhostCar>();
+        });
+        EXPECT_NE(found, nullptr);
+        return *found;
+    };
+    Open(1, 1);
+    Frame();
+    EXPECT_FALSE(ghost().driving());  // no best run yet
+    ASSERT_NE(StartAutopilot(*rt().activeScene()).pilot, nullptr);
+    Steps(60 * 240);
+    const auto file = AttemptRecorder::BestRunFile(host->dataFolder(), 1);
+    auto best = LoadRecording(file);
+    ASSERT_TRUE(best);
+    ASSERT_GT(best->track.size(), 10u);
+
+    Open(1, 1);
+    Frames(90);
+    GhostCar& g = ghost();
+    ASSERT_TRUE(g.driving());
+    TrackPoint expected;
+    ASSERT_TRUE(best->TrackAt(90 * kFrame, expected));
+    EXPECT_NEAR(Distance(g.object().position(), expected.position), 0, 1e-3);
+    // The player's car stands at the start; the ghost has driven on.
+    EXPECT_GT(Distance(g.object().position(), manager->vehicle->position()), 1);
+    size_t shapes = 0;
+    std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
+        if (auto* r = o.GetComponent<MeshRenderer>()) {
+            ++shapes;
+            EXPECT_EQ(r->material.name, "Ghost");
+            EXPECT_FALSE(r->castShadows);
+        }
+        for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i));
+    };
+    visit(g.object());
+    EXPECT_GT(shapes, 0u);
+
+    prefs().SetInt(GhostCar::kPrefKey, 0);
+    Open(1, 1);
+    Frame();
+    EXPECT_FALSE(ghost().driving());
+    prefs().SetInt(GhostCar::kPrefKey, 1);
+    std::ofstream(file, std::ios::trunc) << "damaged";
+    Open(1, 1);
+    Frame();
+    EXPECT_FALSE(ghost().driving());
+    EXPECT_NE(LogText().find("No ghost: level-1-best.run not a recorded run"), std::string::npos);
 }
 
 // The self-play demo keeps its attempt apart: it replays, but never becomes the player's best.
