@@ -12,6 +12,7 @@
 #include "game/level/register_parking_help.h"
 #include "game/level/register_triggers.h"
 #include "game/menus/register_menus.h"
+#include "game/assist/register_assist.h"
 #include "game/replay/register_replay.h"
 #include "game/results/register_results.h"
 #include "game/settings/register_settings.h"
@@ -90,6 +91,7 @@ void RegisterAllComponents() {
     RegisterShopComponents();
     RegisterAdsComponents();
     RegisterReplayComponents();
+    RegisterAssistComponents();
     RegisterSettingsComponents();
 }
 

@@ -214,6 +214,18 @@ SoundData Click() {
     return Finish("click", t.Samples(), 0.5f, false);
 }
 
+SoundData AssistBeep() {
+    // A parking sensor's chirp: short and clean, so that quick repeats stay apart.
+    Track t(0.09f);
+    t.Add(Note{.duration = 0.08f,
+               .frequency = 2300,
+               .partials = {1, 0.08f},
+               .amplitude = 0.5f,
+               .attack = 0.002f,
+               .release = 0.015f});
+    return Finish("assist_beep", t.Samples(), 0.5f, false);
+}
+
 SoundData Barrier() {
     // An electric motor spinning up, running while the arm swings, spinning down, then a soft stop.
     Track t(1.5f);
@@ -282,6 +294,7 @@ constexpr Recipe<SoundData> kSounds[] = {
     {"click", Click},
     {"tyre_squeal", TyreSqueal},
     {"barrier", Barrier},
+    {"assist_beep", AssistBeep},
     {"menu_music", MenuMusic},
 };
 

@@ -97,6 +97,16 @@ struct GamePlayTest : ::testing::Test {
     SceneObject* Find(std::string_view path) const {
         return host->runtime().activeScene()->FindPath(path);
     }
+    // The first component of type T in the running scene, failing the test when there is none.
+    template <class T>
+    T& FindComponent() const {
+        T* found = nullptr;
+        host->runtime().activeScene()->ForEachObject([&found](SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+        });
+        EXPECT_NE(found, nullptr) << T::kTypeName;
+        return *found;
+    }
     SceneObject& Get(std::string_view path) const {
         SceneObject* o = Find(path);
         EXPECT_NE(o, nullptr) << path;

@@ -26,14 +26,7 @@ struct ReplayTest : GamePlayTest {
     std::vector<ReplayPose> poses;  // the original's, at the replay's sampling frames
     size_t frames = 0;
 
-    AttemptRecorder& Recorder() {
-        AttemptRecorder* found = nullptr;
-        rt().activeScene()->ForEachObject([&found](SceneObject& o) {
-            if (!found) found = o.GetComponent<AttemptRecorder>();
-        });
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
+    AttemptRecorder& Recorder() { return FindComponent<AttemptRecorder>(); }
     void Step() {
         Frame();
         if (++frames % 60 == 0) poses.push_back(Pose());
@@ -136,14 +129,7 @@ TEST_F(ReplayTest, TheBestRunKeepsTheMostTimeLeft) {
 // The best run comes back as a ghost on the next attempt, following its track; switched off, or
 // with a damaged file (one log line), there is none.
 TEST_F(ReplayTest, TheBestRunDrivesAsAGhostOnTheNextAttempt) {
-    auto ghost = [&]() -> GhostCar& {
-        GhostCar* found = nullptr;
-        rt().activeScene()->ForEachObject([&found](SceneObject& o) {
-            if (!found) found = o.GetComponent<GhostCar>();
-        });
-        EXPECT_NE(found, nullptr);
-        return *found;
-    };
+    auto ghost = [&]() -> GhostCar& { return FindComponent<GhostCar>(); };
     Open(1, 1);
     Frame();
     EXPECT_FALSE(ghost().driving());  // no best run yet

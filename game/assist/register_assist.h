@@ -1,0 +1,7 @@
+#pragma once
+
+namespace parkade {
+
+void RegisterAssistComponents();
+
+}  // namespace parkade
