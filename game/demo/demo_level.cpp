@@ -35,7 +35,7 @@ DemoStart StartAutopilot(Scene& scene) {
         start.error = "no vehicle or no level is in play";
         return start;
     }
-    DemoRoute* route = FindDemoRoute(*level);
+    DemoRoute* route = FindDemoRoute(*level, start.manager->vehicleNo);
     if (!route) {
         start.error = "level \"" + level->name() + "\" has no demo route";
         return start;

@@ -1,5 +1,6 @@
 #include "game/demo/demo_route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,13 +20,23 @@ Vec3 DemoRoute::WorldPoint(size_t i) const {
 
 void DemoRoute::Reflect(TypeBuilder<DemoRoute>& t) {
     t.field("points", &DemoRoute::points);
+    t.field("vehicles", &DemoRoute::vehicles);
 }
 
-DemoRoute* FindDemoRoute(const SceneObject& level) {
-    if (DemoRoute* r = level.GetComponent<DemoRoute>()) return r;
-    if (SceneObject* child = level.FindChild(DemoRoute::kChildName))
-        return child->GetComponent<DemoRoute>();
-    return nullptr;
+DemoRoute* FindDemoRoute(const SceneObject& level, int32_t vehicleNo) {
+    DemoRoute* general = nullptr;
+    const SceneObject* places[] = {&level, level.FindChild(DemoRoute::kChildName)};
+    for (const SceneObject* o : places) {
+        if (!o) continue;
+        for (size_t i = 0; i < o->componentCount(); ++i) {
+            auto* r = dynamic_cast<DemoRoute*>(o->component(i));
+            if (!r || r->isDestroyed()) continue;
+            if (std::find(r->vehicles.begin(), r->vehicles.end(), vehicleNo) != r->vehicles.end())
+                return r;
+            if (r->vehicles.empty() && !general) general = r;
+        }
+    }
+    return general;
 }
 
 bool EndsLeg(const std::vector<RoutePoint>& points, size_t i) {

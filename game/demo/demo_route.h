@@ -2,9 +2,14 @@
 // A level's demo route: the waypoints the autopilot drives through to the level's goal, kept in
 // the level's own file. It sits on the level's root object or on a child named "DemoRoute".
 //
+// A level may carry more than one: a route whose `vehicles` lists the vehicle in play is driven
+// in place of the level's general route (one with no `vehicles`), for a vehicle too long for the
+// general line through the level's tight places.
+//
 // Positions are in the route object's space (a level root at the origin makes them world
 // positions). The car drives each run of points with the same gear as one leg and stops at the
 // end of a leg: where the gear changes, at a point that waits, and at the last point.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +37,7 @@ public:
     static constexpr std::string_view kChildName = "DemoRoute";
 
     std::vector<RoutePoint> points;
+    std::vector<int32_t> vehicles;  // empty: every vehicle without a route of its own
 
     // Point i in world space.
     Vec3 WorldPoint(size_t i) const;
@@ -39,8 +45,9 @@ public:
     static void Reflect(TypeBuilder<DemoRoute>& t);
 };
 
-// The route of a level: on its root, else on its child "DemoRoute"; null when it has none.
-DemoRoute* FindDemoRoute(const SceneObject& level);
+// The route of a level for vehicle `vehicleNo`: the one listing it, else the general one, on the
+// level's root or on its child "DemoRoute"; null when there is none.
+DemoRoute* FindDemoRoute(const SceneObject& level, int32_t vehicleNo);
 
 // Whether point i ends a leg: the last point, a bay, a wait, or the gear changing after it.
 bool EndsLeg(const std::vector<RoutePoint>& points, size_t i);

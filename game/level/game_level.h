@@ -19,8 +19,8 @@ public:
     int32_t levelClearEarning = 0;    // carried with the level; nothing reads it
     int32_t levelClearPassenger = 0;  // carried with the level; nothing reads it
     int32_t playerHealth = 0;         // damage points the vehicle can take
-    // Vehicle numbers too big to get through this level's course (the bus's length on tight
-    // turns); level selection locks the level for them and the demo leaves them out.
+    // Vehicle numbers too big for this level's course (the bus's length in a tight bay); level
+    // selection's tile for the level carries the same list and marks it, the demo leaves them out.
     std::vector<int32_t> tooBigFor;
 
     bool Fits(int32_t vehicleNo) const;

@@ -1,5 +1,7 @@
 #include "game/menus/level.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "game/menus/level_selection.h"
@@ -35,6 +37,14 @@ void Level::LockLevel() {
     Locked = true;
 }
 
+bool Level::Fits(int32_t vehicleNo) const {
+    return std::find(tooBigFor.begin(), tooBigFor.end(), vehicleNo) == tooBigFor.end();
+}
+
+void Level::ShowFit(int32_t vehicleNo) {
+    if (TooBigImage) TooBigImage->SetActive(!Fits(vehicleNo));
+}
+
 void Level::Reflect(TypeBuilder<Level>& t) {
     t.field("LevelNo", &Level::LevelNo);
     t.field("levelSelection", &Level::levelSelection);
@@ -42,6 +52,8 @@ void Level::Reflect(TypeBuilder<Level>& t) {
     t.field("LockImage", &Level::LockImage);
     t.field("Locked", &Level::Locked);
     t.field("LevelName", &Level::LevelName);
+    t.field("tooBigFor", &Level::tooBigFor);
+    t.field("TooBigImage", &Level::TooBigImage);
     t.method("ButtonClicked", &Level::ButtonClicked);
     t.method("UnlockLevel", &Level::UnlockLevel);
     t.method("LockLevel", &Level::LockLevel);

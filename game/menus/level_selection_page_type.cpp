@@ -30,15 +30,32 @@ void LevelSelectionPageType::FirstFrame() {
     populateArrayWithPages(Levels, Pages);
     UnlockedLevels = ReadUnlockedLevels(runtime().prefs());
     UnlockLevels(Levels, UnlockedLevels);
+    ShowFits();
+}
+
+void LevelSelectionPageType::Enabled() {
+    if (!Levels.empty()) ShowFits();
+}
+
+void LevelSelectionPageType::ShowFits() {
+    const int32_t vehicle = runtime().prefs().GetInt(pref_keys::kVehicle, 1);
+    for (const Ref<SceneObject>& o : Levels)
+        if (o)
+            if (Level* level = o->GetComponent<Level>()) level->ShowFit(vehicle);
 }
 
 void LevelSelectionPageType::LevelButtonClicked(Ref<SceneObject> mObj) {
     setArrayDefault(Levels);
-    if (mObj)
-        if (Level* level = mObj->GetComponent<Level>()) SelectedLevel = level->LevelNo;
+    const Level* level = mObj ? mObj->GetComponent<Level>() : nullptr;
+    if (level) SelectedLevel = level->LevelNo;
     if (UnlockedLevels < SelectedLevel) {
         if (LevelLockDiaogue)
             if (Dialogue* d = LevelLockDiaogue->GetComponent<Dialogue>()) d->ShowDialogue();
+        return;
+    }
+    if (level && !level->Fits(runtime().prefs().GetInt(pref_keys::kVehicle, 1))) {
+        if (TooBigDialogue)
+            if (Dialogue* d = TooBigDialogue->GetComponent<Dialogue>()) d->ShowDialogue();
         return;
     }
     runtime().prefs().SetInt(pref_keys::kLevel, SelectedLevel);
@@ -62,6 +79,7 @@ void LevelSelectionPageType::UnlockLevel() {
 void LevelSelectionPageType::Reflect(TypeBuilder<LevelSelectionPageType>& t) {
     t.field("vehicleSelection", &LevelSelectionPageType::vehicleSelection);
     t.field("LevelLockDiaogue", &LevelSelectionPageType::LevelLockDiaogue);
+    t.field("TooBigDialogue", &LevelSelectionPageType::TooBigDialogue);
     t.field("Loading", &LevelSelectionPageType::Loading);
     t.field("Pages", &LevelSelectionPageType::Pages);
     t.method("LevelButtonClicked", &LevelSelectionPageType::LevelButtonClicked);

@@ -14,11 +14,13 @@ public:
 
     Ref<SceneObject> vehicleSelection;
     Ref<SceneObject> LevelLockDiaogue;  // carries a Dialogue
+    Ref<SceneObject> TooBigDialogue;    // carries a Dialogue; may be unset
     Ref<SceneObject> Loading;           // may be unset
     std::vector<Ref<SceneObject>> Pages;
     std::vector<Ref<SceneObject>> Levels;
 
-    // A locked level opens the level-locked window; an unlocked one is stored and started.
+    // A locked level opens the level-locked window, a level too big for the stored vehicle the
+    // too-big window; any other is stored and started.
     void LevelButtonClicked(Ref<SceneObject> mObj);
     // Starts whatever "Level" holds: no lock test, nothing stored.
     void Next();
@@ -26,12 +28,16 @@ public:
     void UnlockLevel();  // again, from the copy taken on the first frame
 
     void FirstFrame() override;
+    // Each showing marks the levels the vehicle chosen just before is too big for.
+    void Enabled() override;
 
     int32_t selectedLevel() const { return SelectedLevel; }
 
     static void Reflect(TypeBuilder<LevelSelectionPageType>& t);
 
 private:
+    void ShowFits();
+
     [[maybe_unused]] float animationSpeed = 0.1f;  // seconds; no operation here uses it
     int32_t totalLevels = 0;
     int32_t UnlockedLevels = 0;

@@ -84,13 +84,14 @@ TEST_F(DemoLevels, TheAutopilotWinsEveryLevelWithVehicleOne) {
     EXPECT_EQ(host->runtime().prefs().All().size(), 2u);
 }
 
-// `--all-levels --vehicle M` wins every level M claims; the bus claims none of the levels whose
-// tight turns it cannot take, which level selection locks for it.
+// `--all-levels --vehicle M` wins every level M claims; the bus drives its own lines where the
+// general one is too tight for it, and claims neither of the two levels it cannot get into the
+// bay of, which level selection marks as too big for it.
 TEST_F(DemoLevels, EveryOtherVehicleWinsEveryLevelItFits) {
     const struct {
         int vehicle;
         std::vector<int> leftOut;
-    } cases[] = {{2, {}}, {3, {}}, {4, {}}, {5, {11, 12, 13, 18, 20}}, {6, {}}};
+    } cases[] = {{2, {}}, {3, {}}, {4, {}}, {5, {18, 20}}, {6, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE("vehicle " + std::to_string(c.vehicle));
         Open();

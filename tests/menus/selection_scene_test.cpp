@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "app/game_host.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/level/game_level.h"
 #include "game/menus/level.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/vehicle_carousel.h"
@@ -261,6 +263,57 @@ TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBot
     EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 2/On"));
     EXPECT_EQ(prefs().GetInt("Level 12"), 1);
     EXPECT_EQ(prefs().GetInt("Level 13", -1), -1);
+}
+
+// The bus is marked too big on the levels whose records say so, and cannot start them; once a
+// smaller vehicle is chosen the marks go and the level starts. The tiles' lists are the levels'.
+TEST_F(SelectionSceneTest, LevelsTooBigForTheVehicleAreMarkedAndDoNotStart) {
+    prefs().SetString("PlayerName", "Kim");
+    prefs().SetString("State", "LevelSelection");
+    prefs().SetInt("UnlockedLevels", 20);
+    prefs().SetInt("Vehicle", 5);
+    OpenMenu();
+    ASSERT_EQ(Screen(), "Level Selection");
+    auto tile = [&](int n) {
+        const std::string page = n <= 10 ? "Page 1" : "Page 2";
+        return Find("Menu/Level Selection/Pages/" + page + "/Level " + std::to_string(n))
+            ->GetComponent<Level>();
+    };
+    std::map<int, std::vector<int32_t>> tooBig;
+    for (int n = 1; n <= 20; ++n) {
+        Level* level = tile(n);
+        tooBig[n] = level->tooBigFor;
+        EXPECT_EQ(level->TooBigImage->activeSelf(), n == 18 || n == 20) << n;
+        EXPECT_FALSE(level->Locked) << n;
+    }
+
+    Find("Menu/Level Selection/Next Page")->GetComponent<Button>()->Press();
+    tile(18)->GetComponent<Button>()->Press();
+    Frames(2);
+    EXPECT_TRUE(On("Menu/Too Big Window"));
+    EXPECT_EQ(rt().activeSceneName(), "Selection");
+    EXPECT_NE(prefs().GetInt("Level"), 18);
+    Tap(Key::Escape);
+    Frames(10);
+    EXPECT_FALSE(On("Menu/Too Big Window"));
+
+    Tap(Key::Escape);  // back to the vehicles: another one, and the marks go
+    ASSERT_EQ(Screen(), "Vehicle Selection");
+    Tap(Key::Right);
+    Tap(Key::Return);
+    ASSERT_EQ(Screen(), "Level Selection");
+    ASSERT_NE(prefs().GetInt("Vehicle"), 5);
+    EXPECT_FALSE(tile(18)->TooBigImage->activeSelf());
+    Find("Menu/Level Selection/Next Page")->GetComponent<Button>()->Press();
+    tile(18)->GetComponent<Button>()->Press();
+    Frame();
+    ASSERT_EQ(rt().activeSceneName(), "Game Play");
+    EXPECT_EQ(prefs().GetInt("Level"), 18);
+    for (int n = 1; n <= 20; ++n) {
+        const SceneObject* level = Find("Levels/Level " + std::to_string(n));
+        ASSERT_TRUE(level) << n;
+        EXPECT_EQ(level->GetComponent<GameLevel>()->tooBigFor, tooBig[n]) << "level " << n;
+    }
 }
 
 // With filling networks, from the start-up scene: the ads object it brings stays, the menus'

@@ -11,12 +11,14 @@
 #include "app/window_drawing.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/render/font.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/level/lesson_panel.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
@@ -133,6 +135,31 @@ TEST_F(ResultWindowsScreenshotTest, CompleteAndTimeUpTogetherShowTheCompleteWind
     EXPECT_GT(Count(shot, std::string(kComplete) + "/Buttons/Next", light), 100);
     // Level 1's lesson is gone with the level's end: nothing of it shows under the windows.
     EXPECT_FALSE(Active("Levels/Level 1/Lesson/Panel"));
+}
+
+// Level 1's lesson covers the bottom of the road with its dark panel while the player reads it;
+// a few seconds after the car first moves that part of the screen shows the road again.
+TEST_F(ResultWindowsScreenshotTest, TheLessonPanelLeavesTheRoadClearAfterTheCarMoves) {
+    const std::string panel = "Levels/Level 1/Lesson/Panel";
+    ASSERT_TRUE(Active(panel));
+    const ScreenRect r = RectOf(panel);
+    const int pixels = static_cast<int>(r.width) * static_cast<int>(r.height);
+    auto darkIn = [&](const ImageData& img) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                const Rgb c = At(img, static_cast<float>(x), static_cast<float>(y));
+                n += std::max({c.r, c.g, c.b}) < 70;
+            }
+        return n;
+    };
+    EXPECT_GT(darkIn(Shoot("lesson_up.png")), pixels * 6 / 10) << "the panel over the road";
+    // How long it stays is the lesson's own tests' business; here only what is left on screen.
+    Get("Levels/Level 1/Lesson").GetComponent<LessonPanel>()->secondsAfterMoving = 0.3f;
+    manager->vehicle->GetComponent<RigidBody>()->SetVelocity({0, 0, 4});
+    Run(1.5);
+    ASSERT_FALSE(Active(panel));
+    EXPECT_LT(darkIn(Shoot("lesson_gone.png")), pixels / 20) << "the road, lit";
 }
 
 // The bus's driver view looks out over the road from in front of the windscreen: the view is the
