@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "game/menus/menu_focus.h"
 #include "game/settings/key_bindings_store.h"
+#include "game/settings/window_of.h"
 
 namespace parkade {
 namespace {
@@ -103,6 +104,10 @@ void KeyBindingsWindow::ResetToDefaults() {
     Show();
 }
 
+void KeyBindingsWindow::Close() {
+    if (Dialogue* d = object().GetComponent<Dialogue>()) HideWindow(*d);
+}
+
 void KeyBindingsWindow::Stop(std::string text) {
     HoldFocus(false);
     listening_ = -1;
@@ -133,6 +138,7 @@ void KeyBindingsWindow::Reflect(TypeBuilder<KeyBindingsWindow>& t) {
     t.field("message", &KeyBindingsWindow::message);
     t.method("Listen", &KeyBindingsWindow::Listen);
     t.method("ResetToDefaults", &KeyBindingsWindow::ResetToDefaults);
+    t.method("Close", &KeyBindingsWindow::Close);
 }
 
 }  // namespace parkade

@@ -6,6 +6,7 @@
 // Every change is stored at once; "reset to defaults" puts back the game's own bindings.
 //
 // While it waits, the menus' focus is held still, so the key is the binding and not a move.
+// The window is the Dialogue on this component's object.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ public:
     // Bound to the cells' buttons: the cell's index in `cells`.
     void Listen(int32_t cell);
     void ResetToDefaults();
+    void Close();
 
     // Binds the waiting cell as a key or controller press would; what the message then says.
     void TakeKey(Key key);
