@@ -121,6 +121,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     rt.SetPrefs(config.inMemoryPrefs ? MakeMemoryPrefStore()
                                      : OpenSqlitePrefStore(dataFolder_ / kPrefsFileName, rt.log()));
     if (config.seed) rt.random().Seed(*config.seed);
+    ApplyStoredControlSettings(rt);
 
     // Systems; the order they run in is runtime_system.h's, not this one.
     SceneGraphics& graphics = rt.AddSystem<SceneGraphics>();

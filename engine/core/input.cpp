@@ -23,7 +23,34 @@ constexpr NamedKey kNames[] = {
     {"leftshift", Key::LeftShift}, {"rightshift", Key::RightShift},
     {"leftctrl", Key::LeftCtrl}, {"rightctrl", Key::RightCtrl},
 };
+static_assert(static_cast<size_t>(PadInput::Count) <= 32, "GamepadState::wentDown has 32 bits");
+
+struct NamedPadInput { std::string_view name; PadInput input; };
+constexpr NamedPadInput kPadNames[] = {
+    {"a", PadInput::A}, {"b", PadInput::B}, {"x", PadInput::X}, {"y", PadInput::Y},
+    {"leftshoulder", PadInput::LeftShoulder}, {"rightshoulder", PadInput::RightShoulder},
+    {"back", PadInput::Back}, {"start", PadInput::Start},
+    {"dpadup", PadInput::DpadUp}, {"dpaddown", PadInput::DpadDown},
+    {"dpadleft", PadInput::DpadLeft}, {"dpadright", PadInput::DpadRight},
+    {"leftstickleft", PadInput::LeftStickLeft}, {"leftstickright", PadInput::LeftStickRight},
+    {"leftstickup", PadInput::LeftStickUp}, {"leftstickdown", PadInput::LeftStickDown},
+    {"rightstickleft", PadInput::RightStickLeft}, {"rightstickright", PadInput::RightStickRight},
+    {"rightstickup", PadInput::RightStickUp}, {"rightstickdown", PadInput::RightStickDown},
+    {"lefttrigger", PadInput::LeftTrigger}, {"righttrigger", PadInput::RightTrigger},
+};
 }  // namespace
+
+PadInput PadInputFromName(std::string_view name) {
+    for (const auto& n : kPadNames)
+        if (n.name == name) return n.input;
+    return PadInput::None;
+}
+
+std::string_view PadInputName(PadInput input) {
+    for (const auto& n : kPadNames)
+        if (n.input == input) return n.name;
+    return "none";
+}
 
 Key KeyFromName(std::string_view name) {
     for (const auto& n : kNames)
@@ -91,6 +118,7 @@ void Input::BeginFrame() {
     GamepadState next = pendingPad_;
     pendingPad_.confirmWentDown = pendingPad_.backWentDown = false;
     pendingPad_.navigateX = pendingPad_.navigateY = 0;
+    pendingPad_.wentDown = 0;
     pad_ = next;
 }
 

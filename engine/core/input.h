@@ -37,6 +37,22 @@ struct Pointer {
     bool wentUp = false;
 };
 
+// The controller's buttons, triggers and stick half-axes, each read as 0..1, by which the
+// player's bindings name them.
+enum class PadInput : uint8_t {
+    None = 0,
+    A, B, X, Y, LeftShoulder, RightShoulder, Back, Start,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    LeftStickLeft, LeftStickRight, LeftStickUp, LeftStickDown,
+    RightStickLeft, RightStickRight, RightStickUp, RightStickDown,
+    LeftTrigger, RightTrigger,
+    Count
+};
+
+// "a", "rightshoulder", "leftstickleft", "righttrigger", ... ; PadInput::None when unknown.
+PadInput PadInputFromName(std::string_view name);
+std::string_view PadInputName(PadInput input);
+
 // Game controller state, already dead-zoned: steer -1..1, gas and brake 0..1.
 struct GamepadState {
     bool connected = false;
@@ -48,6 +64,13 @@ struct GamepadState {
     bool upWentDown = false, downWentDown = false, leftWentDown = false, rightWentDown = false;
     // A d-pad press this frame, for moving through menus: -1 left / down, 1 right / up.
     int8_t navigateX = 0, navigateY = 0;
+    // Every input by itself, 0..1, and which of them went past half-way this frame.
+    std::array<float, static_cast<size_t>(PadInput::Count)> values{};
+    uint32_t wentDown = 0;
+
+    float Value(PadInput p) const { return values[static_cast<size_t>(p)]; }
+    bool WentDown(PadInput p) const { return (wentDown >> static_cast<unsigned>(p)) & 1u; }
+    void Set(PadInput p, float v) { values[static_cast<size_t>(p)] = v; }
 };
 
 class Input {

@@ -1,6 +1,7 @@
 #include "engine/platform/input_mapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,13 +37,48 @@ int FingerSlots::Release(int64_t finger) {
     return id;
 }
 
-GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
-    constexpr float kStickDeadZone = 0.15f, kTriggerDeadZone = 0.05f;
-    auto shape = [](float v, float zone) {
-        float a = std::fabs(v);
-        if (a <= zone) return 0.0f;
-        return std::copysign(std::min((a - zone) / (1 - zone), 1.0f), v);
+namespace {
+constexpr float kStickDeadZone = 0.15f, kTriggerDeadZone = 0.05f;
+
+float Shape(float v, float zone) {
+    float a = std::fabs(v);
+    if (a <= zone) return 0.0f;
+    return std::copysign(std::min((a - zone) / (1 - zone), 1.0f), v);
+}
+
+std::array<float, static_cast<size_t>(PadInput::Count)> PadValues(const GamepadRaw& r) {
+    std::array<float, static_cast<size_t>(PadInput::Count)> v{};
+    if (!r.connected) return v;
+    auto set = [&](PadInput p, float value) { v[static_cast<size_t>(p)] = value; };
+    auto stick = [&](float axis, PadInput negative, PadInput positive) {
+        const float s = Shape(axis, kStickDeadZone);
+        set(negative, std::max(-s, 0.0f));
+        set(positive, std::max(s, 0.0f));
     };
+    set(PadInput::A, r.a);
+    set(PadInput::B, r.b);
+    set(PadInput::X, r.x);
+    set(PadInput::Y, r.y);
+    set(PadInput::LeftShoulder, r.leftShoulder);
+    set(PadInput::RightShoulder, r.rightShoulder);
+    set(PadInput::Back, r.back);
+    set(PadInput::Start, r.start);
+    set(PadInput::DpadUp, r.dpadUp);
+    set(PadInput::DpadDown, r.dpadDown);
+    set(PadInput::DpadLeft, r.dpadLeft);
+    set(PadInput::DpadRight, r.dpadRight);
+    stick(r.leftX, PadInput::LeftStickLeft, PadInput::LeftStickRight);
+    stick(r.leftY, PadInput::LeftStickUp, PadInput::LeftStickDown);
+    stick(r.rightX, PadInput::RightStickLeft, PadInput::RightStickRight);
+    stick(r.rightY, PadInput::RightStickUp, PadInput::RightStickDown);
+    set(PadInput::LeftTrigger, Shape(r.leftTrigger, kTriggerDeadZone));
+    set(PadInput::RightTrigger, Shape(r.rightTrigger, kTriggerDeadZone));
+    return v;
+}
+}  // namespace
+
+GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
+    auto shape = Shape;
     GamepadState s;
     s.connected = now.connected;
     if (!now.connected) return s;
@@ -62,6 +98,10 @@ GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before) {
     s.rightWentDown = now.dpadRight && !before.dpadRight;
     s.navigateX = static_cast<int8_t>(s.rightWentDown - s.leftWentDown);
     s.navigateY = static_cast<int8_t>(s.upWentDown - s.downWentDown);
+    s.values = PadValues(now);
+    const auto was = PadValues(before);
+    for (size_t i = 0; i < s.values.size(); ++i)
+        if (s.values[i] > 0.5f && was[i] <= 0.5f) s.wentDown |= 1u << i;
     return s;
 }
 

@@ -28,15 +28,18 @@ private:
 // Raw controller readings, each normalised: sticks -1..1, triggers 0..1.
 struct GamepadRaw {
     bool connected = false;
-    float leftX = 0, leftTrigger = 0, rightTrigger = 0;
+    float leftX = 0, leftY = 0, rightX = 0, rightY = 0;  // y: positive is down
+    float leftTrigger = 0, rightTrigger = 0;
     bool dpadLeft = false, dpadRight = false, dpadUp = false, dpadDown = false;
-    bool a = false, b = false, x = false, rightShoulder = false, start = false;
+    bool a = false, b = false, x = false, y = false, leftShoulder = false, rightShoulder = false;
+    bool back = false, start = false;
 };
 
 // Left stick steers (with a dead zone, rescaled so the edge of the zone is 0), the d-pad steers
 // fully, right trigger is gas, left trigger brake, X or the right shoulder the handbrake; A, B,
 // Start and the d-pad's directions "went down" when they are down now and were not before (the
-// menus move through them as navigateX / navigateY).
+// menus move through them as navigateX / navigateY). Every input is also given by itself in
+// `values` (sticks dead-zoned the same way), with the ones that passed half-way in `wentDown`.
 GamepadState ShapeGamepad(const GamepadRaw& now, const GamepadRaw& before);
 
 // Desktop stand-in for an accelerometer: holding Q tilts the "device" left, E right, easing

@@ -108,6 +108,9 @@ struct SdlWindow::Impl {
         if (!pad) return r;
         r.connected = true;
         r.leftX = AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTX);
+        r.leftY = AxisValue(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        r.rightX = AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTX);
+        r.rightY = AxisValue(pad, SDL_CONTROLLER_AXIS_RIGHTY);
         r.leftTrigger = AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
         r.rightTrigger = AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
         auto button = [&](SDL_GameControllerButton b) {
@@ -121,6 +124,9 @@ struct SdlWindow::Impl {
         r.a = button(SDL_CONTROLLER_BUTTON_A);
         r.b = button(SDL_CONTROLLER_BUTTON_B);
         r.x = button(SDL_CONTROLLER_BUTTON_X);
+        r.y = button(SDL_CONTROLLER_BUTTON_Y);
+        r.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        r.back = button(SDL_CONTROLLER_BUTTON_BACK);
         r.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
         return r;
     }

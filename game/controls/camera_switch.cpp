@@ -1,5 +1,6 @@
 #include "game/controls/camera_switch.h"
 
+#include "engine/core/input_bindings.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/graphics_components.h"
 #include "game/level/bus.h"
@@ -20,7 +21,8 @@ void CameraSwitch::FirstFrame() {
 // The key is for driving: while the pause window or a result window is up it does nothing, as
 // the HUD's button under them cannot be reached either.
 void CameraSwitch::Frame() {
-    if (!runtime().input().GetKeyDown(Key::C)) return;
+    Runtime& rt = runtime();
+    if (!rt.GetService<InputBindings>().WentDown(rt.input(), Action::Camera)) return;
     if (const GameManager* gm = gameManager.get(); gm && (gm->gamePause || gm->hasEnded())) return;
     ChangeCamera();
 }

@@ -4,11 +4,14 @@
 #include "game/settings/button_clicks.h"
 #include "game/settings/display_toggles.h"
 #include "game/settings/graphics_settings.h"
+#include "game/settings/key_bindings_store.h"
+#include "game/settings/key_bindings_window.h"
 #include "game/settings/setting_button_type_dialogue.h"
 #include "game/settings/setting_dialogue.h"
 #include "game/settings/setting_toggle_type_dialogue.h"
 #include "game/settings/sound_volume.h"
 #include "game/settings/sounds.h"
+#include "game/settings/steering_settings.h"
 
 namespace parkade {
 
@@ -22,6 +25,13 @@ void RegisterSettingsComponents() {
     r.Add<GraphicsSettings>();
     r.Add<ButtonClicks>();
     r.Add<DisplayToggles>();
+    r.Add<SteeringSettings>();
+    r.Add<KeyBindingsWindow>();
+}
+
+void ApplyStoredControlSettings(Runtime& rt) {
+    LoadBindings(rt);
+    ApplyStoredSteering(rt);
 }
 
 }  // namespace parkade

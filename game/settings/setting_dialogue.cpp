@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/graphics/scene_graphics.h"
+#include "game/settings/window_of.h"
 #include "game/state/pref_keys.h"
 #include "packages/vehicle/controller_settings.h"
 
@@ -45,7 +46,7 @@ void SettingDialogue::ShowDialogue() {
 
 void SettingDialogue::HIdeDialogue() {
     SetControls();
-    if (Dialogue* d = dialogue.get()) d->HideDialogue();
+    if (Dialogue* d = dialogue.get()) HideWindow(*d);
 }
 
 void SettingDialogue::SetControls() {

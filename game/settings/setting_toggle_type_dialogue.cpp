@@ -60,7 +60,7 @@ void SettingToggleTypeDialogue::SetControls() {
         prefs.SetInt(pref_keys::kSound, 0);
     }
 
-    if (Dialogue* d = WindowOf(SettingDialogueObj)) d->HideDialogue();
+    if (Dialogue* d = WindowOf(SettingDialogueObj)) HideWindow(*d);
     prefs.SetInt(pref_keys::kShowSettingDialogue, 1);
 }
 

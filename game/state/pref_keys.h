@@ -32,6 +32,12 @@ inline constexpr std::string_view kMusicVolume = "MusicVolume";      // int, 0..
 inline constexpr std::string_view kEffectsVolume = "EffectsVolume";  // int, 0..100; missing: 100
 inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
 inline constexpr std::string_view kVsync = "Vsync";                  // int, 1 on; missing: on
+inline constexpr std::string_view kSteerSensitivity = "SteerSensitivity";  // int, percent; 100
+inline constexpr std::string_view kSteerAssist = "SteerAssist";  // int, 1 on; missing: on
+// The player's bindings, one pair of entries an action ("KeysGas", "PadGas", ...): strings of
+// two names each, "none" for an empty slot; missing: the action's defaults.
+inline constexpr std::string_view kKeysPrefix = "Keys";
+inline constexpr std::string_view kPadPrefix = "Pad";
 
 }  // namespace parkade::pref_keys
 

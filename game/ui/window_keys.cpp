@@ -1,5 +1,6 @@
 #include "game/ui/window_keys.h"
 
+#include "engine/core/input_bindings.h"
 #include "engine/core/runtime.h"
 
 namespace parkade {
@@ -34,7 +35,8 @@ void WindowKeys::Frame() {
             if (Button* b = buttons[static_cast<size_t>(focused)].get()) b->Press();
         return;
     }
-    if (in.GetKeyDown(Key::Escape) || pad.backWentDown || pad.startWentDown)
+    const bool pause = pauseKeys && rt.GetService<InputBindings>().WentDown(in, Action::Pause);
+    if (in.GetKeyDown(Key::Escape) || pad.backWentDown || pad.startWentDown || pause)
         if (Button* b = backButton.get()) b->Press();
 }
 
@@ -59,6 +61,7 @@ void WindowKeys::Reflect(TypeBuilder<WindowKeys>& t) {
     t.field("coveredBy", &WindowKeys::coveredBy);
     t.field("focused", &WindowKeys::focused);
     t.field("focusScale", &WindowKeys::focusScale);
+    t.field("pauseKeys", &WindowKeys::pauseKeys);
 }
 
 }  // namespace parkade

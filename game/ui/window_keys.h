@@ -1,7 +1,8 @@
 #pragma once
 // Keys and a game controller for one window (or the HUD): Left/Up and Right/Down/Tab (or the
 // d-pad) move the focus along `buttons`, Return (or A) presses the focused one, and Escape (or B,
-// or Start) presses `backButton`. The focused button is drawn a little larger.
+// or Start) presses `backButton`; so do the player's pause bindings where `pauseKeys` is set (the
+// HUD and the pause window). The focused button is drawn a little larger.
 //
 // Only the window on top listens: while any of `coveredBy` is up (or was up last frame) this one
 // ignores the keys, and a window ignores them in the frame it came up, so one Escape never both
@@ -23,6 +24,7 @@ public:
     Ref<Button> backButton;                   // may be empty
     std::vector<Ref<SceneObject>> coveredBy;  // windows drawn over this one
     int32_t focused = 0;                      // index into `buttons`
+    bool pauseKeys = false;
     float focusScale = 1.1f;
 
     void Enabled() override;

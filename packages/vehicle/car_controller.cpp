@@ -191,9 +191,10 @@ void CarController::GatherInput() {
     Runtime& r = runtime();
     const Input& in = r.input();
     const ControllerSettings& settings = runtime().GetService<ControllerSettings>();
-    DriverInput keys = keys_.Update(in, rt.time().unscaledDeltaTime);
-    input_ =
-        Combine(Combine(keys, GamepadInput(in)), MobileInput(settings, settings.buttons(), in));
+    const InputBindings& bindings = r.GetService<InputBindings>();
+    DriverInput keys = keys_.Update(in, bindings, settings, rt.time().unscaledDeltaTime);
+    input_ = Combine(Combine(keys, GamepadInput(in, bindings, settings)),
+                     MobileInput(settings, settings.buttons(), in));
 }
 
 void CarController::Frame() {

@@ -30,6 +30,12 @@ public:
     // Steering per g of sideways tilt, and the tilt (in g) ignored around level.
     float tiltSensitivity = 2.5f;
     float tiltDeadZone = 0.04f;
+    // The player's steering: stick, tilt and wheel turns are multiplied by the sensitivity
+    // (kept to full lock), and keyboard steering turns in that much faster. With the assist on,
+    // keyboard steering eases in and back to the centre; off, a key is full lock at once.
+    static constexpr float kMinSteerSensitivity = 0.5f, kMaxSteerSensitivity = 2.0f;
+    float steerSensitivity = 1.0f;
+    bool keyboardSteerAssist = true;
 
     MobileButtons* buttons() const;
     void RegisterButtons(MobileButtons& holder);

@@ -18,25 +18,37 @@ DriverInput Combine(const DriverInput& a, const DriverInput& b) {
     return out;
 }
 
-DriverInput KeyboardPedals::Update(const Input& in, float dt) {
-    bool gas = in.GetKey(Key::W) || in.GetKey(Key::Up);
-    bool brake = in.GetKey(Key::S) || in.GetKey(Key::Down);
-    float steer = float(in.GetKey(Key::D) || in.GetKey(Key::Right)) -
-                  float(in.GetKey(Key::A) || in.GetKey(Key::Left));
+namespace {
+float Sensitive(float steer, const ControllerSettings& s) {
+    return Clamp(steer * s.steerSensitivity, -1, 1);
+}
+}  // namespace
+
+DriverInput KeyboardPedals::Update(const Input& in, const InputBindings& b,
+                                   const ControllerSettings& settings, float dt) {
+    bool gas = b.KeyHeld(in, Action::Gas);
+    bool brake = b.KeyHeld(in, Action::Brake);
+    float steer = float(b.KeyHeld(in, Action::SteerRight)) - float(b.KeyHeld(in, Action::SteerLeft));
     state_.gas = MoveTowards(state_.gas, gas ? 1.0f : 0.0f, (gas ? gasRise : gasFall) * dt);
     state_.brake =
         MoveTowards(state_.brake, brake ? 1.0f : 0.0f, (brake ? brakeRise : brakeFall) * dt);
-    // Centring (or turning across) is quicker than turning in.
-    bool turningIn = steer != 0 && steer * state_.steer >= 0;
-    state_.steer = MoveTowards(state_.steer, steer, (turningIn ? steerRate : steerReturn) * dt);
-    state_.handbrake = in.GetKey(Key::Space);
+    if (settings.keyboardSteerAssist) {
+        // Centring (or turning across) is quicker than turning in.
+        bool turningIn = steer != 0 && steer * state_.steer >= 0;
+        float rate = turningIn ? steerRate * settings.steerSensitivity : steerReturn;
+        state_.steer = MoveTowards(state_.steer, steer, rate * dt);
+    } else {
+        state_.steer = steer;
+    }
+    state_.handbrake = b.KeyHeld(in, Action::Handbrake);
     return state_;
 }
 
-DriverInput GamepadInput(const Input& in) {
-    const GamepadState& p = in.Gamepad();
-    if (!p.connected) return {};
-    return {Clamp01(p.gas), Clamp01(p.brake), Clamp(p.steer, -1, 1), p.handbrake};
+DriverInput GamepadInput(const Input& in, const InputBindings& b, const ControllerSettings& s) {
+    if (!in.Gamepad().connected) return {};
+    float steer = b.PadValue(in, Action::SteerRight) - b.PadValue(in, Action::SteerLeft);
+    return {b.PadValue(in, Action::Gas), b.PadValue(in, Action::Brake), Sensitive(steer, s),
+            b.PadValue(in, Action::Handbrake) > 0.5f};
 }
 
 namespace {
@@ -59,12 +71,12 @@ DriverInput MobileInput(const ControllerSettings& s, const MobileButtons* holder
         case MobileControlMode::Gyro: {
             float x = in.Tilt().x;  // g to the right when the device leans right
             float past = std::max(std::fabs(x) - s.tiltDeadZone, 0.0f);
-            out.steer = Clamp(std::copysign(past, x) * s.tiltSensitivity, -1, 1);
+            out.steer = Sensitive(Clamp(std::copysign(past, x) * s.tiltSensitivity, -1, 1), s);
             break;
         }
         case MobileControlMode::SteeringWheel: {
             const SteeringWheelControl* w = holder->steeringWheel.get();
-            if (w && w->isActiveAndEnabled()) out.steer = w->input();
+            if (w && w->isActiveAndEnabled()) out.steer = Sensitive(w->input(), s);
             break;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 // What a driver asks of the car this moment, and the sources it comes from: the keyboard (with
 // pedal values that ramp, so that a tap is a gentle push), a game controller, and the on-screen
-// controls of the current mobile scheme. All of them drive at once: pedals take the strongest
-// source, steering the one turned furthest.
+// controls of the current mobile scheme, each through the player's bindings. All of them drive at
+// once: pedals take the strongest source, steering the one turned furthest.
 #include "engine/core/input.h"
+#include "engine/core/input_bindings.h"
 
 namespace parkade {
 
@@ -19,21 +20,28 @@ struct DriverInput {
 
 DriverInput Combine(const DriverInput& a, const DriverInput& b);
 
-// W/S or Up/Down for gas and brake, A/D or Left/Right to steer, Space for the handbrake.
+// The bound keys (W/S or Up/Down for gas and brake, A/D or Left/Right to steer, Space for the
+// handbrake unless the player changed them). With the settings' steering assist on, steering
+// eases in at steerRate times the steering sensitivity and back to the centre at steerReturn;
+// with it off, it goes straight to the keys' lock and straight back.
 class KeyboardPedals {
 public:
     float gasRise = 1.2f, gasFall = 4.0f;  // per second
     float brakeRise = 3.0f, brakeFall = 6.0f;
     float steerRate = 3.0f, steerReturn = 5.0f;
-    DriverInput Update(const Input& input, float dt);
+    DriverInput Update(const Input& input, const InputBindings& bindings,
+                       const ControllerSettings& settings, float dt);
     void Reset() { state_ = {}; }
 
 private:
     DriverInput state_;
 };
 
-DriverInput GamepadInput(const Input& input);
-// The on-screen controls read by the settings' mode; nothing without a holder.
+// The bound controller inputs; steering scaled by the settings' steering sensitivity.
+DriverInput GamepadInput(const Input& input, const InputBindings& bindings,
+                         const ControllerSettings& settings);
+// The on-screen controls read by the settings' mode, the wheel and tilt scaled by the steering
+// sensitivity; nothing without a holder.
 DriverInput MobileInput(const ControllerSettings& settings, const MobileButtons* holder,
                         const Input& input);
 

@@ -112,9 +112,9 @@ TEST_F(SettingsSceneTest, KeysFlipAControlToggleAndMoveTheVolume) {
     Tap(Key::Down);  // shows the highlight on DONE
     Tap(Key::Up);    // the display row
     Tap(Key::Up);    // the graphics level's row
-    Tap(Key::Up);    // the sound button
-    Tap(Key::Right);
-    Tap(Key::Down);
+    Tap(Key::Up);    // the steering row's assist toggle
+    ASSERT_EQ(focused(), "Assist");
+    Tap(Key::Left);  // the nearest control that way
     ASSERT_EQ(focused(), "Effects");
     Tap(Key::Left);
     Tap(Key::Left);

@@ -79,8 +79,8 @@ TEST_F(Inputs, AGameControllerDrivesToo) {
     Seconds(1);
     GamepadState pad;
     pad.connected = true;
-    pad.gas = 0.7f;
-    pad.steer = 0.5f;
+    pad.Set(PadInput::RightTrigger, 0.7f);
+    pad.Set(PadInput::LeftStickRight, 0.5f);
     rt.input().SetGamepad(pad);
     Seconds(3);
     EXPECT_GT(Pos().z, 2);
