@@ -50,6 +50,11 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveItAndEverythingIsThereNextRun)
     EXPECT_TRUE(Logged("File Not Found"));
     EXPECT_TRUE(Active("Showroom/Turntable/Vehicles/Compact"));
     EXPECT_FALSE(Active("Menu/Vehicle Selection/Left")) << "no arrow before the first vehicle";
+    // The camera frames the vehicle beside the detail panel while the shop is shown.
+    auto cameraX = [&] {
+        return Ok(R"({"cmd":"object","path":"Showroom/Camera"})")["position"][0].get<double>();
+    };
+    EXPECT_LT(cameraX(), -1);
 
     Click("Right");
     EXPECT_TRUE(Active("Showroom/Turntable/Vehicles/SUV"));
@@ -104,6 +109,7 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveItAndEverythingIsThereNextRun)
     Click("Select");
     EXPECT_EQ(Pref("Vehicle"), 2);
     EXPECT_TRUE(Active("Menu/Level Selection"));
+    EXPECT_EQ(cameraX(), 0) << "the other screens get the camera back";
     Ok(R"({"cmd":"click","path":"Menu/Level Selection/Pages/Page 1/Level 1"})");
     Ok(R"({"cmd":"until","path":"Game Manager","component":"GameManager","field":"levelNo",
            "equals":1,"timeout":5})");
