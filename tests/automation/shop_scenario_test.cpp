@@ -36,6 +36,10 @@ protected:
         Ok(Json{{"cmd", "click"}, {"path", "Menu/Vehicle Selection/" + path}}.dump());
         Ok(R"({"cmd":"frames","n":2})");
     }
+    void Key(const std::string& key) {
+        Ok(Json{{"cmd", "key"}, {"key", key}, {"action", "tap"}}.dump());
+        Ok(R"({"cmd":"frames","n":2})");
+    }
     bool Active(const std::string& path) {
         return Ok(Json{{"cmd", "object"}, {"path", path}}.dump())["activeInHierarchy"];
     }
@@ -79,10 +83,11 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveItAndEverythingIsThereNextRun)
 
     Click("Upgrade");
     EXPECT_TRUE(Active("Menu/Vehicle Selection/Confirm Upgrade"));
-    Ok(R"({"cmd":"key","key":"right","action":"tap"})");  // the window's key, not the screen's
-    Ok(R"({"cmd":"frames","n":2})");
+    // The open window has the keys: Right (which shows its focus) leaves the vehicle behind
+    // alone, and Return presses the window's Upgrade.
+    Key("right");
     EXPECT_TRUE(Active("Showroom/Turntable/Vehicles/SUV"));
-    Click("Confirm Upgrade/Panel/Upgrade");
+    Key("return");
     EXPECT_EQ(Pref("Gold"), 2);
     EXPECT_EQ(Record("SUV")["UpgradeNo"], 1);
     EXPECT_EQ(Record("SUV")["Bar1"], 75);
@@ -93,8 +98,10 @@ TEST_F(ShopScenario, BuyUpgradeAndBuyGoldThenDriveItAndEverythingIsThereNextRun)
 
     Click("Upgrade");  // 2 gold, 3 an upgrade
     EXPECT_TRUE(Active("Menu/Vehicle Selection/Not Enough Gold"));
-    Click("Not Enough Gold/Panel/OK");
+    Key("escape");
     Ok(R"({"cmd":"seconds","s":0.5})");  // the window closes after its transition
+    EXPECT_FALSE(Active("Menu/Vehicle Selection/Not Enough Gold"));
+    EXPECT_TRUE(Active("Menu/Vehicle Selection")) << "Escape closed the window, not the shop";
 
     // A record is written by its fields' names; only the named ones change.
     Ok(R"({"cmd":"set","path":"Showroom/Turntable/Vehicles/Sports","component":"VehicleData",
