@@ -14,7 +14,6 @@
 #include "game/menus/rate_us_dialogue.h"
 #include "game/menus/selection_manager.h"
 #include "game/menus/turntable.h"
-#include "game/menus/vehicle_carousel.h"
 
 namespace parkade {
 
@@ -36,7 +35,6 @@ void RegisterMenuComponents() {
     r.Add<LevelSelectionPageType>();
     r.Add<FocusScope>();
     r.Add<MenuFocus>();
-    r.Add<VehicleCarousel>();
     r.Add<Turntable>();
 }
 

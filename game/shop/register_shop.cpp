@@ -1,5 +1,6 @@
 #include "game/shop/register_shop.h"
 
+#include "game/shop/showroom_view.h"
 #include "game/shop/shown_vehicle_actions.h"
 #include "game/shop/store_manager.h"
 #include "game/shop/vehicle_detail.h"
@@ -17,6 +18,7 @@ void RegisterShopComponents() {
     types.Add<VehicleUpgrade>();
     types.Add<StoreManager>();
     types.Add<ShownVehicleActions>();
+    types.Add<ShowroomView>();
 }
 
 }  // namespace parkade

@@ -4,6 +4,9 @@
 
 #include "engine/core/runtime.h"
 #include "game/shop/shop_rules.h"
+#include "game/shop/store_manager.h"
+#include "game/shop/vehicle_unlock.h"
+#include "game/shop/vehicle_upgrade.h"
 #include "game/state/pref_keys.h"
 
 namespace parkade {
@@ -16,6 +19,15 @@ constexpr float kStickPush = 0.5f;
 void VehicleSelection::FirstFrame() {
     // A start value past the list would show nothing and leave the arrows stuck.
     selectedVehicle = std::clamp(selectedVehicle, 0, std::max(LastIndex(), 0));
+    if (const auto* unlock = GetComponent<VehicleUnlock>())
+        windows_.insert(windows_.end(), {unlock->InsufficentCashDialogue,
+                                         unlock->UnlockVehicleConfirmationDialogue});
+    if (const auto* upgrade = GetComponent<VehicleUpgrade>())
+        windows_.insert(windows_.end(), {upgrade->InsufficentGoldDialogue,
+                                         upgrade->UpgradekVehicleConfirmationDialogue,
+                                         upgrade->UnlockVehicleDialogue});
+    if (const auto* store = GetComponent<StoreManager>())
+        windows_.push_back(store->InsufficientCashDialogue);
     setLeftRightButtons(selectedVehicle, 0, LastIndex());
     Show(selectedVehicle);
 }
@@ -26,9 +38,17 @@ void VehicleSelection::Frame() {
     const bool stickLeft = pad.steer <= -kStickPush && lastStick_ > -kStickPush;
     const bool stickRight = pad.steer >= kStickPush && lastStick_ < kStickPush;
     lastStick_ = pad.steer;
-    if (input.GetKeyDown(Key::Left) || stickLeft) LeftArrowButtonFunction();
-    if (input.GetKeyDown(Key::Right) || stickRight) RightArrowButtonFunction();
+    if (AWindowIsOpen()) return;
+    if (input.GetKeyDown(Key::Left) || pad.navigateX < 0 || stickLeft) LeftArrowButtonFunction();
+    if (input.GetKeyDown(Key::Right) || pad.navigateX > 0 || stickRight) RightArrowButtonFunction();
     if (input.GetKeyDown(Key::Return)) Next();
+}
+
+bool VehicleSelection::AWindowIsOpen() const {
+    return std::any_of(windows_.begin(), windows_.end(), [](const Ref<SceneObject>& w) {
+        const SceneObject* o = w.get();
+        return o && o->activeInHierarchy();
+    });
 }
 
 void VehicleSelection::LeftArrowButtonFunction() {

@@ -1,9 +1,10 @@
 #pragma once
 // The vehicle-selection screen, which is also the shop: one vehicle on show at a time, browsed
-// with the arrow buttons, the arrow keys or a controller's stick; the lock overlay and a Buy
-// button (shown only when the cash is strictly above the price) while it is locked; Next (also
-// Return) takes an unlocked vehicle into play and opens level
-// selection; Back returns to the main menu.
+// with the arrow buttons, the Left and Right keys or a controller's d-pad or stick; the lock
+// overlay and a Buy button (shown only when the cash is strictly above the price) while it is
+// locked; Next (also Return) takes an unlocked vehicle into play and opens level selection;
+// Back returns to the main menu. While one of the shop's windows is open the keys are the
+// window's: the vehicle behind it does not change.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,11 @@ private:
     void Show(int32_t index);
     int32_t LastIndex() const { return static_cast<int32_t>(Vehicles.size()) - 1; }
 
+    bool AWindowIsOpen() const;
+
     float lastStick_ = 0;  // the stick browses once per push past half way
+    // The windows of the unlock, upgrade and gold-store scripts beside this one, found once.
+    std::vector<Ref<SceneObject>> windows_;
 };
 
 }  // namespace parkade

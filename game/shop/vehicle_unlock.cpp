@@ -22,6 +22,7 @@ void VehicleUnlock::UnlockVehicle(Ref<VehicleData> vehicleData) {
 void VehicleUnlock::UnlockVehicleConfirmed() {
     VehicleData* vehicle = vData.get();
     if (!vehicle) return;
+    vData = nullptr;  // a second press while the window closes must not charge again
     vehicle->UnlockVehicle();
     if (auto* economy = GetComponent<GameEconomy>()) economy->SubtractEarning(vehicle->info.Price);
     if (auto* selection = GetComponent<VehicleSelection>()) selection->UpdateUI();

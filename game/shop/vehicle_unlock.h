@@ -19,7 +19,7 @@ public:
 
     void UnlockVehicle(Ref<VehicleData> vehicleData);
     // Does not test the balance again: a subtraction that would go below zero is refused by the
-    // economy, and the vehicle stays unlocked.
+    // economy, and the vehicle stays unlocked. Confirms once: the vehicle is then forgotten.
     void UnlockVehicleConfirmed();
 
     static void Reflect(TypeBuilder<VehicleUnlock>& t);

@@ -24,6 +24,7 @@ void VehicleUpgrade::UpgradeVehicle(Ref<VehicleData> vehicleData) {
 void VehicleUpgrade::UpgradeVehicleConfirmed() {
     VehicleData* vehicle = vData.get();
     if (!vehicle) return;
+    vData = nullptr;  // one confirmation, one upgrade: a second press could pass the fourth
     vehicle->SetUpgradeValues();
     if (auto* economy = GetComponent<GameEconomy>()) economy->SubtractGold(vehicle->info.UpgradePrice);
     if (auto* selection = GetComponent<VehicleSelection>()) selection->UpdateUI();

@@ -19,7 +19,7 @@ public:
     Ref<SceneObject> UnlockVehicleDialogue;
 
     void UpgradeVehicle(Ref<VehicleData> vehicleData);
-    void UpgradeVehicleConfirmed();
+    void UpgradeVehicleConfirmed();  // once: the vehicle is then forgotten
 
     static void Reflect(TypeBuilder<VehicleUpgrade>& t);
 

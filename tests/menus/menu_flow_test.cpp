@@ -12,7 +12,7 @@
 #include "game/menus/player_name.h"
 #include "game/menus/rate_us_dialogue.h"
 #include "game/menus/selection_manager.h"
-#include "game/menus/vehicle_carousel.h"
+#include "game/shop/vehicle_selection.h"
 #include "game/ui/dialogue.h"
 #include "game/ui/image_switches.h"
 #include "tests/menus/menu_fixture.h"
@@ -33,9 +33,12 @@ struct ScreensTest : MenuFixture {
             auto& m = mainMenu->AddComponent<MainMenu>();
             m.vehicleSelection = vehicles;
             m.loading = overlay;
-            auto& c = vehicles->AddComponent<VehicleCarousel>();
+            auto& c = vehicles->AddComponent<VehicleSelection>();
             c.mainMenu = mainMenu;
             c.levelSelection = levels;
+            SceneObject& car = s.CreateObject("Car");
+            car.AddComponent<VehicleData>();  // unlocked
+            c.Vehicles = {car};
             auto& manager = s.CreateObject("Manager").AddComponent<SelectionManager>();
             manager.mainMenu = mainMenu;
             manager.vehicleSelection = vehicles;
@@ -95,26 +98,6 @@ TEST_F(ScreensTest, OnePressOfReturnMovesOneScreenOnly) {
     Tap(Key::Return);
     EXPECT_EQ(On(), "levels ");
     EXPECT_EQ(prefs().GetInt("Vehicle"), 1);
-}
-
-TEST_F(ScreensTest, VehicleScreenBrowsesWithKeysAndStoresTheShownVehicle) {
-    Build();
-    Frame();
-    auto& carousel = *vehicles->GetComponent<VehicleCarousel>();
-    std::vector<Ref<SceneObject>> shown;
-    for (int i = 0; i < 3; ++i) shown.emplace_back(rt.activeScene()->CreateObject("Car"));
-    carousel.Vehicles = shown;
-    mainMenu->GetComponent<MainMenu>()->Next();
-    Frame();
-    Tap(Key::Left);  // wraps to the last
-    EXPECT_EQ(carousel.selectedVehicle, 2);
-    EXPECT_TRUE(shown[2]->activeSelf());
-    EXPECT_FALSE(shown[0]->activeSelf());
-    Tap(Key::Right);
-    Tap(Key::Right);
-    Tap(Key::Return);
-    EXPECT_EQ(prefs().GetInt("Vehicle"), 2);
-    EXPECT_EQ(On(), "levels ");
 }
 
 struct ModeTest : MenuFixture {

@@ -19,7 +19,7 @@
 #include "game/level/game_level.h"
 #include "game/menus/level.h"
 #include "game/menus/menu_focus.h"
-#include "game/menus/vehicle_carousel.h"
+#include "game/shop/vehicle_selection.h"
 #include "game/ui/dialogue.h"
 
 namespace parkade {
@@ -139,12 +139,17 @@ TEST_F(SelectionSceneTest, EveryScreenWorksWithKeysAlone) {
     Tap(Key::Up);
     Tap(Key::Return);
     EXPECT_EQ(Screen(), "Vehicle Selection");
+    EXPECT_EQ(Focused(), "Select");
     Tap(Key::Right);  // browses on this screen
-    EXPECT_EQ(Find("Menu/Vehicle Selection")->GetComponent<VehicleCarousel>()->selectedVehicle, 1);
-    EXPECT_EQ(Find("Menu/Vehicle Selection/Info/Name")->GetComponent<Text>()->text(), "SUV");
+    EXPECT_EQ(Find("Menu/Vehicle Selection")->GetComponent<VehicleSelection>()->selectedVehicle, 1);
+    EXPECT_EQ(Find("Menu/Vehicle Selection/Detail/Name")->GetComponent<Text>()->text(), "SUV");
+    EXPECT_EQ(Focused(), "Select");
+    Tap(Key::Return);  // the SUV is locked on a fresh catalogue
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    Tap(Key::Left);
     Tap(Key::Return);
     EXPECT_EQ(Screen(), "Level Selection");
-    EXPECT_EQ(prefs().GetInt("Vehicle"), 2);
+    EXPECT_EQ(prefs().GetInt("Vehicle"), 1);
     EXPECT_EQ(Focused(), "Level 1");
     Tap(Key::Right);
     EXPECT_EQ(Focused(), "Level 2");
@@ -223,19 +228,27 @@ TEST_F(SelectionSceneTest, AControllerAloneReachesALevel) {
     right.navigateX = 1;
     Pad(right);
     Pad(right);
-    EXPECT_EQ(Find("Menu/Vehicle Selection")->GetComponent<VehicleCarousel>()->selectedVehicle, 2);
+    auto& shop = *Find("Menu/Vehicle Selection")->GetComponent<VehicleSelection>();
+    EXPECT_EQ(shop.selectedVehicle, 2);
     GamepadState b;
     b.backWentDown = true;
     Pad(b);
     EXPECT_EQ(Screen(), "Main Menu");
     Pad(a);
+    EXPECT_EQ(shop.selectedVehicle, 2) << "the screen keeps the vehicle it showed";
+    Pad(a);  // locked: nothing
+    EXPECT_EQ(Screen(), "Vehicle Selection");
+    GamepadState left;
+    left.navigateX = -1;
+    Pad(left);
+    Pad(left);
     Pad(a);
     EXPECT_EQ(Screen(), "Level Selection");
     Pad(a);
     Frame();
     EXPECT_EQ(rt().activeSceneName(), "Game Play");
     EXPECT_EQ(prefs().GetInt("Level"), 1);
-    EXPECT_EQ(prefs().GetInt("Vehicle"), 3);
+    EXPECT_EQ(prefs().GetInt("Vehicle"), 1);
 }
 
 TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBothPages) {

@@ -195,6 +195,25 @@ TEST_F(Shop, UpgradesCostGoldAndStopAfterTheFourth) {
     EXPECT_EQ(Pref("Gold"), 500);
 }
 
+// A confirm button pressed again while its window closes (a double click, Return held down).
+TEST_F(Shop, AConfirmationPaysAndChangesOnceHoweverOftenItIsPressed) {
+    Open(2500, 500);
+    Browse(1);
+    run->Get<ShownVehicleActions>("VehicleSelection").Unlock();
+    unlock().UnlockVehicleConfirmed();
+    unlock().UnlockVehicleConfirmed();
+    EXPECT_EQ(Pref("Cash"), 1500);
+    EXPECT_FALSE(run->Vehicle(1).info.VehicleLocked);
+
+    run->Vehicle(1).info.UpgradeNo = 3;
+    run->Get<ShownVehicleActions>("VehicleSelection").Upgrade();
+    upgrade().UpgradeVehicleConfirmed();
+    upgrade().UpgradeVehicleConfirmed();
+    EXPECT_EQ(run->Vehicle(1).info.UpgradeNo, 4);
+    EXPECT_EQ(Pref("Gold"), 495);
+    EXPECT_EQ(StoredRecords(folder())[1].UpgradeNo, 4);
+}
+
 TEST_F(Shop, GoldCostsAHundredCashAPieceAndTheRemainderInFull) {
     Open(300, 7);
     StoreManager& store = run->Get<StoreManager>("VehicleSelection");
