@@ -14,6 +14,7 @@
 namespace parkade {
 
 class AudioBackend;
+class FontSet;
 class GameCatalog;
 class SceneGraphics;
 
@@ -26,6 +27,8 @@ struct HostConfig {
     bool capture = false;            // keep log lines and events in memory (automation driver)
     // How the simulated ad networks behave (--ads); over the mode of ads.json in the data folder.
     std::optional<AdMode> adMode;
+    // The interface fonts; null: the interface loads them itself when it first lays out text.
+    std::shared_ptr<const FontSet> fonts;
 };
 
 class GameHost {
@@ -39,6 +42,7 @@ public:
     AssetLibrary& assets() { return assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
+    const std::shared_ptr<const FontSet>& fonts() const { return fonts_; }
     std::shared_ptr<MemoryLogSink> logCapture() { return logCapture_; }
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture() { return analyticsCapture_; }
 
@@ -50,6 +54,7 @@ private:
     AssetLibrary assets_;
     std::unique_ptr<GameCatalog> catalog_;
     std::filesystem::path dataFolder_, contentRoot_;
+    std::shared_ptr<const FontSet> fonts_;
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
 };

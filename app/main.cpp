@@ -3,10 +3,12 @@
 #include <exception>
 #include <iostream>
 
+#include "app/cli/version.h"
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/run_modes.h"
 #include "engine/audio/openal_audio.h"
+#include "engine/render/font.h"
 
 using namespace parkade;
 
@@ -22,12 +24,19 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (o.version) {
+        std::cout << VersionText();
+        return 0;
+    }
     try {
         HostConfig config;
         config.dataDir = o.dataDir;
         config.seed = o.seed;
         config.capture = o.script.has_value();
         config.adMode = o.adMode;
+        // Every run lays out text, headless ones too (pointer hits depend on it).
+        std::string fontError;
+        config.fonts = FontSet::LoadDefault(fontError);
 #ifndef NDEBUG
         config.logToStderr = !o.script;
 #endif
@@ -37,7 +46,15 @@ int main(int argc, char** argv) {
             config.audio = std::move(audio.backend);
             audioLine = audio.logLine;
         }
+        const bool haveFonts = config.fonts != nullptr;
         GameHost host(std::move(config));
+        if (!haveFonts) {
+            const std::string line = "No usable interface font (" + fontError +
+                                     "); install fonts-dejavu-core or any TrueType font";
+            host.runtime().log().Write(line);
+            std::cerr << "parkade: " << line << "\n";
+            return 1;
+        }
         if (!audioLine.empty()) host.runtime().log().Write(audioLine);
         return o.headless ? RunHeadless(host, o) : RunWindow(host, o);
     } catch (const std::exception& e) {

@@ -19,11 +19,15 @@
 #include "engine/render/quality.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/icon/app_icon.h"
 #include "game/settings/display_toggles.h"
 #include "game/settings/graphics_settings.h"
 
 namespace parkade {
 namespace {
+
+// Desktops scale the window icon down for title bars and up for task switchers.
+constexpr int kWindowIconSize = 128;
 
 bool OffscreenWanted(const Options& o) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -62,8 +66,11 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
         return false;
     }
 
+    out.window->SetIcon(DrawAppIcon(kWindowIconSize));
+
+    std::shared_ptr<const FontSet> fonts = host.fonts();
     std::string fontError;
-    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(fontError);
+    if (!fonts) fonts = FontSet::LoadDefault(fontError);
     if (!fonts) rt.log().Write("Interface fonts not found: " + fontError);
     out.renderer = CreateGlRenderer(fonts, error);
     if (!out.renderer) {
