@@ -126,6 +126,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     ads.stage().SetPresenter(std::make_unique<AdScreen>(rt, ads.stage()));
     UiSystem& ui = rt.AddSystem<UiSystem>(rt);
     fonts_ = std::move(config.fonts);
+    startNotes_ = std::move(config.startNotes);
     if (fonts_) ui.SetFonts(fonts_);
     rt.AddSystem<TweenService>();
     AddSaveNotice(rt);

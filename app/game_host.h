@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/assets/asset_library.h"
@@ -29,6 +30,8 @@ struct HostConfig {
     std::optional<AdMode> adMode;
     // The interface fonts; null: the interface loads them itself when it first lays out text.
     std::shared_ptr<const FontSet> fonts;
+    // Lines for player.log that follow its first line (the version): the audio device, ...
+    std::vector<std::string> startNotes;
 };
 
 class GameHost {
@@ -43,6 +46,7 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
     const std::shared_ptr<const FontSet>& fonts() const { return fonts_; }
+    const std::vector<std::string>& startNotes() const { return startNotes_; }
     std::shared_ptr<MemoryLogSink> logCapture() { return logCapture_; }
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture() { return analyticsCapture_; }
 
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<GameCatalog> catalog_;
     std::filesystem::path dataFolder_, contentRoot_;
     std::shared_ptr<const FontSet> fonts_;
+    std::vector<std::string> startNotes_;
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
 };

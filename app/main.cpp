@@ -7,6 +7,7 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "app/startup_report.h"
 #include "engine/audio/openal_audio.h"
 #include "engine/render/font.h"
 
@@ -40,22 +41,21 @@ int main(int argc, char** argv) {
 #ifndef NDEBUG
         config.logToStderr = !o.script;
 #endif
-        std::string audioLine;
         if (!o.headless) {
             AudioOpenResult audio = OpenAudio(AudioOptions{});
             config.audio = std::move(audio.backend);
-            audioLine = audio.logLine;
+            if (!audio.logLine.empty()) config.startNotes.push_back(audio.logLine);
         }
         const bool haveFonts = config.fonts != nullptr;
         GameHost host(std::move(config));
         if (!haveFonts) {
             const std::string line = "No usable interface font (" + fontError +
                                      "); install fonts-dejavu-core or any TrueType font";
+            LogStartLine(host, "none (no usable font)");
             host.runtime().log().Write(line);
             std::cerr << "parkade: " << line << "\n";
             return 1;
         }
-        if (!audioLine.empty()) host.runtime().log().Write(audioLine);
         return o.headless ? RunHeadless(host, o) : RunWindow(host, o);
     } catch (const std::exception& e) {
         std::cerr << "parkade: " << e.what() << "\n";

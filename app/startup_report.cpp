@@ -16,6 +16,7 @@ void LogStartLine(GameHost& host, std::string_view renderer) {
                                std::string(BuildType()) + " build), renderer: " +
                                std::string(renderer));
     if (host.fonts()) host.runtime().log().Write("Interface fonts: " + host.fonts()->Description());
+    for (const std::string& line : host.startNotes()) host.runtime().log().Write(line);
 }
 
 bool LoadFirstScene(GameHost& host, const std::string& scene, std::string_view who) {

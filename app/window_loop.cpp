@@ -57,10 +57,11 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
         error = "cannot open a window: " + error + "\n(use --headless on a machine without a display)";
         return false;
     }
-    rt.log().Write(out.window->Describe());
     // SDL falls back to an invisible window when there is no display. That is what a screenshot
     // run or an explicit SDL_VIDEODRIVER=offscreen wants; a player would wait for nothing.
     if (out.window->Offscreen() && !OffscreenWanted(o)) {
+        LogStartLine(host, "none (no display)");
+        rt.log().Write(out.window->Describe());
         error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?); use --headless to run "
                 "without one, or SDL_VIDEODRIVER=offscreen for an invisible window";
         return false;
@@ -75,9 +76,12 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     out.renderer = CreateGlRenderer(fonts, error);
     if (!out.renderer) {
         error = "cannot start the renderer: " + error;
+        LogStartLine(host, "none (" + error + ")");
+        rt.log().Write(out.window->Describe());
         return false;
     }
     LogStartLine(host, out.renderer->Description());
+    rt.log().Write(out.window->Describe());
     // The player's pick, else the level that suits the renderer (the software level without a GPU).
     int quality = ChosenGraphicsLevel(rt.prefs(), out.renderer->DefaultQuality());
     SetQualityLevel(rt, quality);

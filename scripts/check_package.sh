@@ -10,13 +10,13 @@ build=$(cd "${1:-build/ci}" && pwd)
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 work=$(mktemp -d "${TMPDIR:-/tmp}/parkade-package-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'cd /; rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 cd "$work"
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ./parkade_*.deb
 [ "${PARKADE_KEEP_PACKAGE:-0}" = 1 ] ||
-  trap 'rm -rf "$work"; $SUDO env DEBIAN_FRONTEND=noninteractive apt-get remove -y parkade >/dev/null' EXIT
+  trap 'cd /; rm -rf "$work"; $SUDO env DEBIAN_FRONTEND=noninteractive apt-get remove -y parkade >/dev/null' EXIT
 
 # Distributions keep games in /usr/games, which root's PATH leaves out.
 PATH="$PATH:/usr/games"
