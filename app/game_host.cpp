@@ -129,7 +129,10 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     // routed, and is drawn in the same frame.
     AdNetworks& ads = rt.AddSystem<AdNetworks>(rt, LoadAdSettings(rt.log(), dataFolder_, config.adMode));
     ads.stage().SetPresenter(std::make_unique<AdScreen>(rt, ads.stage()));
-    rt.AddSystem<UiSystem>(rt);
+    UiSystem& ui = rt.AddSystem<UiSystem>(rt);
+    fonts_ = std::move(config.fonts);
+    startNotes_ = std::move(config.startNotes);
+    if (fonts_) ui.SetFonts(fonts_);
     rt.AddSystem<TweenService>();
     AddSaveNotice(rt);
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),

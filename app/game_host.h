@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/assets/asset_library.h"
@@ -14,6 +15,7 @@
 namespace parkade {
 
 class AudioBackend;
+class FontSet;
 class GameCatalog;
 class SceneGraphics;
 
@@ -26,6 +28,10 @@ struct HostConfig {
     bool capture = false;            // keep log lines and events in memory (automation driver)
     // How the simulated ad networks behave (--ads); over the mode of ads.json in the data folder.
     std::optional<AdMode> adMode;
+    // The interface fonts; null: the interface loads them itself when it first lays out text.
+    std::shared_ptr<const FontSet> fonts;
+    // Lines for player.log that follow its first line (the version): the audio device, ...
+    std::vector<std::string> startNotes;
 };
 
 class GameHost {
@@ -39,6 +45,8 @@ public:
     AssetLibrary& assets() { return assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
+    const std::shared_ptr<const FontSet>& fonts() const { return fonts_; }
+    const std::vector<std::string>& startNotes() const { return startNotes_; }
     std::shared_ptr<MemoryLogSink> logCapture() { return logCapture_; }
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture() { return analyticsCapture_; }
 
@@ -50,6 +58,8 @@ private:
     AssetLibrary assets_;
     std::unique_ptr<GameCatalog> catalog_;
     std::filesystem::path dataFolder_, contentRoot_;
+    std::shared_ptr<const FontSet> fonts_;
+    std::vector<std::string> startNotes_;
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
 };

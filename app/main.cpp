@@ -3,10 +3,13 @@
 #include <exception>
 #include <iostream>
 
+#include "app/cli/version.h"
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "app/startup_report.h"
 #include "engine/audio/openal_audio.h"
+#include "engine/render/font.h"
 
 using namespace parkade;
 
@@ -22,23 +25,37 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (o.version) {
+        std::cout << VersionText();
+        return 0;
+    }
     try {
         HostConfig config;
         config.dataDir = o.dataDir;
         config.seed = o.seed;
         config.capture = o.script.has_value();
         config.adMode = o.adMode;
+        // Every run lays out text, headless ones too (pointer hits depend on it).
+        std::string fontError;
+        config.fonts = FontSet::LoadDefault(fontError);
 #ifndef NDEBUG
         config.logToStderr = !o.script;
 #endif
-        std::string audioLine;
         if (!o.headless) {
             AudioOpenResult audio = OpenAudio(AudioOptions{});
             config.audio = std::move(audio.backend);
-            audioLine = audio.logLine;
+            if (!audio.logLine.empty()) config.startNotes.push_back(audio.logLine);
         }
+        const bool haveFonts = config.fonts != nullptr;
         GameHost host(std::move(config));
-        if (!audioLine.empty()) host.runtime().log().Write(audioLine);
+        if (!haveFonts) {
+            const std::string line = "No usable interface font (" + fontError +
+                                     "); install fonts-dejavu-core or any TrueType font";
+            LogStartLine(host, "none (no usable font)");
+            host.runtime().log().Write(line);
+            std::cerr << "parkade: " << line << "\n";
+            return 1;
+        }
         return o.headless ? RunHeadless(host, o) : RunWindow(host, o);
     } catch (const std::exception& e) {
         std::cerr << "parkade: " << e.what() << "\n";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/option_table.h"
 #include "engine/services/ad_settings.h"
 
 namespace parkade {
@@ -28,6 +29,7 @@ struct Options {
     bool allLevels = false;
     std::optional<AdMode> adMode;        // --ads
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -35,7 +37,8 @@ struct ParseResult {
     std::string error;  // empty when the command line was understood
 };
 
+// Each option of OptionTable() once or more (the last wins); a value follows as "--opt VALUE" or
+// "--opt=VALUE".
 ParseResult ParseOptions(const std::vector<std::string>& args);
-std::string UsageText();
 
 }  // namespace parkade

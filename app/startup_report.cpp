@@ -3,22 +3,20 @@
 #include <iostream>
 #include <memory>
 
+#include "app/cli/version.h"
 #include "app/game_host.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_files.h"
+#include "engine/render/font.h"
 
 namespace parkade {
 
-#ifndef PARKADE_VERSION
-#define PARKADE_VERSION "unknown"
-#endif
-#ifndef PARKADE_BUILD_TYPE
-#define PARKADE_BUILD_TYPE "unknown"
-#endif
-
 void LogStartLine(GameHost& host, std::string_view renderer) {
-    host.runtime().log().Write(std::string("Parkade ") + PARKADE_VERSION + " (" +
-                               PARKADE_BUILD_TYPE + " build), renderer: " + std::string(renderer));
+    host.runtime().log().Write("Parkade " + std::string(ProgramVersion()) + " (" +
+                               std::string(BuildType()) + " build), renderer: " +
+                               std::string(renderer));
+    if (host.fonts()) host.runtime().log().Write("Interface fonts: " + host.fonts()->Description());
+    for (const std::string& line : host.startNotes()) host.runtime().log().Write(line);
 }
 
 bool LoadFirstScene(GameHost& host, const std::string& scene, std::string_view who) {

@@ -9,7 +9,8 @@ namespace parkade {
 
 class GameHost;
 
-// "Parkade 0.1.0 (Release build), renderer: llvmpipe ...", written once at the start of a run.
+// "Parkade 0.1.0 (Release build), renderer: llvmpipe ...", written once at the start of a run,
+// then the interface fonts in use and the host's start notes.
 void LogStartLine(GameHost& host, std::string_view renderer);
 
 // Loads `scene` at once. On failure prints the load's first error (file, object path, field) to

@@ -19,11 +19,15 @@
 #include "engine/render/quality.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/icon/app_icon.h"
 #include "game/settings/display_toggles.h"
 #include "game/settings/graphics_settings.h"
 
 namespace parkade {
 namespace {
+
+// Desktops scale the window icon down for title bars and up for task switchers.
+constexpr int kWindowIconSize = 128;
 
 bool OffscreenWanted(const Options& o) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -53,24 +57,31 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
         error = "cannot open a window: " + error + "\n(use --headless on a machine without a display)";
         return false;
     }
-    rt.log().Write(out.window->Describe());
     // SDL falls back to an invisible window when there is no display. That is what a screenshot
     // run or an explicit SDL_VIDEODRIVER=offscreen wants; a player would wait for nothing.
     if (out.window->Offscreen() && !OffscreenWanted(o)) {
+        LogStartLine(host, "none (no display)");
+        rt.log().Write(out.window->Describe());
         error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?); use --headless to run "
                 "without one, or SDL_VIDEODRIVER=offscreen for an invisible window";
         return false;
     }
 
+    out.window->SetIcon(DrawAppIcon(kWindowIconSize));
+
+    std::shared_ptr<const FontSet> fonts = host.fonts();
     std::string fontError;
-    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(fontError);
+    if (!fonts) fonts = FontSet::LoadDefault(fontError);
     if (!fonts) rt.log().Write("Interface fonts not found: " + fontError);
     out.renderer = CreateGlRenderer(fonts, error);
     if (!out.renderer) {
         error = "cannot start the renderer: " + error;
+        LogStartLine(host, "none (" + error + ")");
+        rt.log().Write(out.window->Describe());
         return false;
     }
     LogStartLine(host, out.renderer->Description());
+    rt.log().Write(out.window->Describe());
     // The player's pick, else the level that suits the renderer (the software level without a GPU).
     int quality = ChosenGraphicsLevel(rt.prefs(), out.renderer->DefaultQuality());
     SetQualityLevel(rt, quality);

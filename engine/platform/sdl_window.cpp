@@ -395,6 +395,20 @@ void SdlWindow::SetTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+bool SdlWindow::SetIcon(const ImageData& icon) {
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4)
+        return false;
+    // SDL copies the pixels, so the surface may borrow the image's buffer for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(impl_->window, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 std::string SdlWindow::VideoDriver() const {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "none";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_data.h"
 #include "engine/core/input.h"
 
 namespace parkade {
@@ -70,6 +71,9 @@ public:
     bool SetVsync(bool on);
     bool Vsync() const;                // the driver accepted waiting for the display
     void SetTextInput(bool on);
+    // The picture the desktop shows for the window (title bar, task switcher); false when the
+    // image is malformed.
+    bool SetIcon(const ImageData& icon);
 
     std::string VideoDriver() const;   // "x11", "wayland", "offscreen", ...
     bool Offscreen() const;            // no visible window (no display: SDL fell back)

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "engine/render/font_lookup.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -28,22 +31,23 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
+std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error, int index) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open font " + path;
         return nullptr;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto font = FromBytes(std::move(bytes), error);
+    auto font = FromBytes(std::move(bytes), error, index);
     if (!font) error += " (" + path + ")";
     return font;
 }
 
-std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string& error) {
+std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string& error, int index) {
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(ttf);
-    int offset = impl->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0) : -1;
+    int offset =
+        impl->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), index) : -1;
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
         error = "not a TrueType font";
         return nullptr;
@@ -102,35 +106,54 @@ GlyphBitmap Font::Rasterize(uint32_t cp, float px) const {
     return g;
 }
 
-std::vector<std::string> FontSearchDirs(const std::string& firstChoice) {
-    std::vector<std::string> dirs;
-    if (!firstChoice.empty()) dirs.push_back(firstChoice);
-#ifdef PARKADE_FONT_DIR
-    dirs.emplace_back(PARKADE_FONT_DIR);
-#endif
-    dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
-    return dirs;
+namespace {
+
+// The interface writes Latin text and figures; a face without them (a symbol or script font
+// that fontconfig ranks high) would draw empty boxes.
+bool CoversInterfaceText(const Font& f) {
+    constexpr std::string_view kNeeded = "AZaz09$%";
+    for (char c : kNeeded)
+        if (!f.HasGlyph(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
-std::unique_ptr<FontSet> FontSet::LoadDefault(std::string& error, const std::string& dir) {
-    auto load = [&](const char* file) -> std::unique_ptr<Font> {
-        std::string reasons;
-        for (const std::string& d : FontSearchDirs(dir)) {
-            std::string why;
-            if (auto f = Font::Load(d + "/" + file, why)) return f;
-            reasons += (reasons.empty() ? "" : "; ") + why;
-        }
-        error = reasons;
+std::unique_ptr<Font> LoadInterfaceFace(bool bold, std::string& description, std::string& error) {
+    const char* weight = bold ? "bold" : "regular";
+    std::string why;
+    std::vector<FontFace> faces = FontCandidates(kInterfaceFontFamily, bold, why);
+    if (faces.empty()) {
+        error = std::string("no ") + weight + " font: " + why;
         return nullptr;
-    };
-    auto regular = load("DejaVuSans.ttf");
-    if (!regular) return nullptr;
-    auto bold = load("DejaVuSans-Bold.ttf");
-    if (!bold) return nullptr;
-    return std::make_unique<FontSet>(std::move(regular), std::move(bold));
+    }
+    std::string reasons;
+    for (const FontFace& face : faces) {
+        std::string loadError;
+        auto font = Font::Load(face.file, loadError, face.index);
+        if (font && CoversInterfaceText(*font)) {
+            description += (description.empty() ? "" : ", ") + face.family + " " + face.style +
+                           " (" + face.file + ")";
+            return font;
+        }
+        reasons += "; " + (font ? face.file + " lacks Latin letters" : loadError);
+    }
+    error = std::string("no usable ") + weight + " font among the " +
+            std::to_string(faces.size()) + " the system offers" + reasons;
+    return nullptr;
 }
 
-FontSet::FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold) {
+}  // namespace
+
+std::unique_ptr<FontSet> FontSet::LoadDefault(std::string& error) {
+    std::string description;
+    auto regular = LoadInterfaceFace(false, description, error);
+    if (!regular) return nullptr;
+    auto bold = LoadInterfaceFace(true, description, error);
+    if (!bold) return nullptr;
+    return std::make_unique<FontSet>(std::move(regular), std::move(bold), std::move(description));
+}
+
+FontSet::FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold, std::string description)
+    : description_(std::move(description)) {
     faces_[0] = std::move(regular);
     faces_[1] = std::move(bold);
 }

@@ -20,9 +20,11 @@ struct GlyphBitmap {
 
 class Font {
 public:
-    // Reads a .ttf file; null with a reason when the file is missing or not a font.
-    static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
-    static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> ttf, std::string& error);
+    // Reads a font file (face `index` of a collection); null with a reason when the file is
+    // missing or not a font.
+    static std::unique_ptr<Font> Load(const std::string& path, std::string& error, int index = 0);
+    static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> ttf, std::string& error,
+                                           int index = 0);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -41,20 +43,26 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The family the interface is drawn in when the system has it; another installed family that
+// covers Latin text stands in otherwise.
+inline constexpr const char* kInterfaceFontFamily = "DejaVu Sans";
+
 // The regular and bold faces the interface uses.
 class FontSet {
 public:
-    // Looks in `dir` first (when not empty), then in the build's font folder, then the system's
-    // DejaVu folder. Null with a reason when a face cannot be found.
-    static std::unique_ptr<FontSet> LoadDefault(std::string& error, const std::string& dir = "");
-    FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold);
+    // The installed regular and bold faces of kInterfaceFontFamily, or the system's nearest
+    // substitutes that hold Latin letters and digits. Null with a reason when either weight has
+    // no usable font.
+    static std::unique_ptr<FontSet> LoadDefault(std::string& error);
+    FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold,
+            std::string description = "");
     const Font& Get(FontStyle style) const;
+    // Which files were chosen, for the log: "DejaVu Sans Book (/usr/share/...), ...".
+    const std::string& Description() const { return description_; }
 
 private:
     std::array<std::unique_ptr<Font>, 2> faces_;
+    std::string description_;
 };
-
-// Folders searched for DejaVuSans*.ttf, in order.
-std::vector<std::string> FontSearchDirs(const std::string& firstChoice);
 
 }  // namespace parkade

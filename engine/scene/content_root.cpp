@@ -6,6 +6,12 @@
 
 #include "engine/scene/scene_file_error.h"
 
+#ifndef PARKADE_CONTENT_FROM_EXE
+#define PARKADE_CONTENT_FROM_EXE "../share/parkade"
+#endif
+#ifndef PARKADE_BINARY_DIR
+#define PARKADE_BINARY_DIR ""
+#endif
 #ifndef PARKADE_SOURCE_DIR
 #define PARKADE_SOURCE_DIR ""
 #endif
@@ -15,46 +21,67 @@ namespace parkade {
 namespace fs = std::filesystem;
 
 namespace {
+
 bool HoldsContent(const fs::path& dir) {
     std::error_code ec;
     return fs::is_regular_file(dir / "scenes.json", ec);
 }
+
+// True when `path` is `dir` or lies below it (both made absolute and normal, links kept).
+bool Inside(const fs::path& path, const fs::path& dir) {
+    std::error_code ec;
+    const fs::path p = fs::absolute(path, ec).lexically_normal();
+    const fs::path d = fs::absolute(dir, ec).lexically_normal();
+    auto pi = p.begin();
+    for (auto di = d.begin(); di != d.end(); ++di, ++pi) {
+        if (di->empty()) continue;  // the trailing separator of "dir/"
+        if (pi == p.end() || *pi != *di) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-fs::path ChooseContentRoot(const char* envValue, const fs::path& exeDir, const fs::path& sourceDir) {
-    std::error_code ec;
-    if (envValue && envValue[0]) {
-        fs::path p(envValue);
-        if (!fs::is_directory(p, ec))
-            throw SceneFileError("PARKADE_CONTENT is \"" + p.string() + "\", which is not a folder");
-        return fs::absolute(p, ec);
-    }
+fs::path ChooseContentRoot(const char* envValue, const fs::path& exeDir, const ContentLayout& layout) {
     std::string tried;
+    auto consider = [&](const fs::path& candidate) {
+        if (HoldsContent(candidate)) return true;
+        tried += " " + candidate.string() + ",";
+        return false;
+    };
+    if (envValue && envValue[0]) {
+        std::error_code ec;
+        const fs::path p = fs::absolute(envValue, ec).lexically_normal();
+        if (!fs::is_directory(p, ec))
+            throw SceneFileError("PARKADE_CONTENT is \"" + std::string(envValue) +
+                                 "\", which is not a folder");
+        if (HoldsContent(p)) return p;
+        throw SceneFileError("PARKADE_CONTENT is \"" + std::string(envValue) +
+                             "\", which holds no scenes.json");
+    }
     if (!exeDir.empty()) {
-        fs::path dir = exeDir;
-        for (int up = 0; up <= 3; ++up) {
-            fs::path candidate = dir / "content";
-            if (HoldsContent(candidate)) return candidate.lexically_normal();
-            tried += " " + candidate.lexically_normal().string() + ",";
-            if (!dir.has_parent_path() || dir.parent_path() == dir) break;
-            dir = dir.parent_path();
+        const fs::path installed = (exeDir / layout.fromExecutable).lexically_normal();
+        if (consider(installed)) return installed;
+        if (!layout.buildDir.empty() && !layout.sourceDir.empty() && Inside(exeDir, layout.buildDir)) {
+            const fs::path tree = (layout.sourceDir / "content").lexically_normal();
+            if (consider(tree)) return tree;
         }
     }
-    if (!sourceDir.empty()) {
-        fs::path candidate = sourceDir / "content";
-        if (HoldsContent(candidate)) return candidate;
-        tried += " " + candidate.string() + ",";
-    }
     if (!tried.empty()) tried.pop_back();
-    throw SceneFileError("no content folder (a folder \"content\" holding scenes.json) found; "
-                         "set PARKADE_CONTENT. Looked at:" + tried);
+    throw SceneFileError("no content folder (a folder holding scenes.json) found; reinstall the "
+                         "game or set PARKADE_CONTENT. Looked at:" +
+                         (tried.empty() ? std::string(" nothing") : tried));
+}
+
+ContentLayout BuiltContentLayout() {
+    return {PARKADE_CONTENT_FROM_EXE, PARKADE_BINARY_DIR, PARKADE_SOURCE_DIR};
 }
 
 fs::path FindContentRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ChooseContentRoot(std::getenv("PARKADE_CONTENT"), ec ? fs::path() : exe.parent_path(),
-                             fs::path(PARKADE_SOURCE_DIR));
+                             BuiltContentLayout());
 }
 
 }  // namespace parkade

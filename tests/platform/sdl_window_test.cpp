@@ -153,6 +153,14 @@ TEST_F(SdlWindowTest, StateRemembersTheWindowedSize) {
     EXPECT_NE(window->Describe().find("dummy"), std::string::npos);
 }
 
+TEST_F(SdlWindowTest, IconTakesWellFormedPicturesOnly) {
+    ImageData icon{.name = "icon", .width = 2, .height = 2, .rgba = std::vector<uint8_t>(16, 255)};
+    EXPECT_TRUE(window->SetIcon(icon));
+    icon.rgba.pop_back();
+    EXPECT_FALSE(window->SetIcon(icon));
+    EXPECT_FALSE(window->SetIcon(ImageData{}));
+}
+
 TEST(KeyFromScancode, MapsTheKeysTheGameUses) {
     struct Case { SDL_Scancode code; Key key; };
     const Case cases[] = {

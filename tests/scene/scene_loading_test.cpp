@@ -64,27 +64,54 @@ TEST(SceneList, BadListsAreRefused) {
     }
 }
 
-TEST(ContentRoot, EnvironmentThenBesideTheProgramThenTheSourceTree) {
+TEST(ContentRoot, EnvironmentThenInstalledCopyThenBuildTree) {
     TempDir dir;
-    fs::create_directories(dir / "game/bin");
-    fs::create_directories(dir / "game/content");
-    fs::create_directories(dir / "src/content");
-    std::ofstream(dir / "game/content/scenes.json") << "{}";
-    std::ofstream(dir / "src/content/scenes.json") << "{}";
-
-    EXPECT_EQ(ChooseContentRoot((dir / "src/content").c_str(), dir / "game/bin", dir / "src"),
-              dir / "src/content");
-    EXPECT_EQ(ChooseContentRoot(nullptr, dir / "game/bin", dir / "src"), dir / "game/content");
-    EXPECT_EQ(ChooseContentRoot("", dir / "elsewhere", dir / "src"), dir / "src/content");
-    EXPECT_THROW(ChooseContentRoot((dir / "none").c_str(), dir / "game/bin", dir / "src"),
-                 SceneFileError);
+    for (const char* folder : {"prefix/games", "prefix/share/parkade", "moved/games", "build/app",
+                               "src/content", "mods", "empty"})
+        fs::create_directories(dir / folder);
+    for (const char* file : {"prefix/share/parkade/scenes.json", "src/content/scenes.json",
+                             "mods/scenes.json"})
+        std::ofstream(dir / file) << "{}";
+    const ContentLayout layout{"../share/parkade", dir / "build", dir / "src"};
+    const std::string mods = (dir / "mods").string(), empty = (dir / "empty").string(),
+                      none = (dir / "none").string();
+    struct Case {
+        const char* name;
+        const char* env;
+        fs::path exeDir;
+        fs::path expected;  // empty: refused
+    } cases[] = {
+        {"the variable wins", mods.c_str(), dir / "prefix/games", dir / "mods"},
+        {"installed", nullptr, dir / "prefix/games", dir / "prefix/share/parkade"},
+        {"an empty variable is unset", "", dir / "prefix/games", dir / "prefix/share/parkade"},
+        {"build tree uses the source content", nullptr, dir / "build/app", dir / "src/content"},
+        {"an installed copy whose data is gone never reads the source tree", nullptr,
+         dir / "moved/games", {}},
+        {"copied elsewhere, the variable decides", mods.c_str(), dir / "moved/games", dir / "mods"},
+        {"a variable naming a folder without scenes.json", empty.c_str(), dir / "moved/games", {}},
+        {"a variable naming nothing", none.c_str(), dir / "prefix/games", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(ChooseContentRoot(c.env, c.exeDir, layout), c.expected);
+            continue;
+        }
+        try {
+            ChooseContentRoot(c.env, c.exeDir, layout);
+            ADD_FAILURE() << "found content";
+        } catch (const SceneFileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("PARKADE_CONTENT"), std::string::npos) << what;
+            EXPECT_EQ(what.find((dir / "src").string()), std::string::npos) << what;
+        }
+    }
+    // What a failed search names: where an installed game keeps its data.
     try {
-        ChooseContentRoot(nullptr, dir / "elsewhere", dir / "nothing");
-        ADD_FAILURE();
+        ChooseContentRoot(nullptr, dir / "moved/games", layout);
     } catch (const SceneFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("PARKADE_CONTENT"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find((dir / "nothing/content").string()),
-                  std::string::npos);
+        EXPECT_NE(std::string(e.what()).find((dir / "moved/share/parkade").string()),
+                  std::string::npos) << e.what();
     }
 }
 
