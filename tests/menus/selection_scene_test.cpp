@@ -310,9 +310,9 @@ TEST_F(SelectionSceneTest, LevelsTooBigForTheVehicleAreMarkedAndDoNotStart) {
     Frames(10);
     EXPECT_FALSE(On("Menu/Too Big Window"));
 
-    Tap(Key::Escape);  // back to the vehicles: another one, and the marks go
+    Tap(Key::Escape);  // back to the vehicles: another one (the compact, always owned), and the marks go
     ASSERT_EQ(Screen(), "Vehicle Selection");
-    Tap(Key::Right);
+    for (int i = 0; i < 4; ++i) Tap(Key::Left);
     Tap(Key::Return);
     ASSERT_EQ(Screen(), "Level Selection");
     ASSERT_NE(prefs().GetInt("Vehicle"), 5);
