@@ -45,6 +45,7 @@ void Input::QueuePointerMove(int id, Vec2 position) { pointerQueue_.push_back({i
 void Input::QueueText(std::string_view utf8) { textQueue_.append(utf8); }
 
 void Input::BeginFrame() {
+    withheld_ = false;
     down_.fill(false);
     up_.fill(false);
     for (const KeyEvent& e : keyQueue_) {
@@ -102,6 +103,15 @@ void Input::Consume(Key k) {
         up_[i] = false;  // pressed and released within this frame
     else
         swallowUp_[i] = true;
+}
+
+void Input::WithholdFrame() {
+    if (withheld_) return;
+    for (size_t i = 0; i < down_.size(); ++i)
+        if (down_[i] && !up_[i]) swallowUp_[i] = true;
+    idlePad_ = GamepadState{};
+    idlePad_.connected = pad_.connected;
+    withheld_ = true;
 }
 
 }  // namespace parkade
