@@ -107,11 +107,11 @@ void Input::Consume(Key k) {
 
 void Input::WithholdFrame() {
     if (withheld_) return;
+    withheld_ = true;
     for (size_t i = 0; i < down_.size(); ++i)
-        if (down_[i] && !up_[i]) swallowUp_[i] = true;
+        if (down_[i] && !up_[i] && !Readable(static_cast<Key>(i))) swallowUp_[i] = true;
     idlePad_ = GamepadState{};
     idlePad_.connected = pad_.connected;
-    withheld_ = true;
 }
 
 }  // namespace parkade

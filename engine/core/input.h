@@ -65,16 +65,17 @@ public:
     // the next call.
     void BeginFrame();
 
-    bool GetKey(Key k) const { return !withheld_ && held_[Index(k)]; }
-    bool GetKeyDown(Key k) const { return !withheld_ && down_[Index(k)]; }
-    bool GetKeyUp(Key k) const { return !withheld_ && up_[Index(k)]; }
+    bool GetKey(Key k) const { return Readable(k) && held_[Index(k)]; }
+    bool GetKeyDown(Key k) const { return Readable(k) && down_[Index(k)]; }
+    bool GetKeyUp(Key k) const { return Readable(k) && up_[Index(k)]; }
     // Takes this frame's press of `k` away from every later reader, and the release that ends
     // it too: a key that one handler acted on must not also set off another one.
     void Consume(Key k);
     // For the rest of this frame every later reader sees no key held, pressed or released, no
     // typed text and an idle controller (still connected if it is); the releases of the keys
-    // pressed this frame are taken away too. Pointers are left alone. For whatever covers the
-    // whole game (a full-screen ad) and has read what it needs.
+    // pressed this frame are taken away too. Pointers and the function keys (the window's own:
+    // fullscreen, screenshot) are left alone. For whatever covers the whole game (a full-screen
+    // ad) and has read what it needs.
     void WithholdFrame();
     const std::vector<Pointer>& Pointers() const { return pointers_; }
     std::string_view TextThisFrame() const { return withheld_ ? std::string_view() : text_; }
@@ -87,6 +88,7 @@ public:
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
+    bool Readable(Key k) const { return !withheld_ || (k >= Key::F1 && k <= Key::F12); }
     struct KeyEvent { Key key; bool down; };
     struct PointerEvt { int id; Vec2 pos; int kind; };  // 0 move, 1 down, 2 up
     std::vector<KeyEvent> keyQueue_;
