@@ -90,8 +90,11 @@ void AdScreen::Build() {
     cardImage.raycastTarget = false;
     title_ = AddLabel(full, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 200}, {0, 60}},
                       96, "");
-    countdown_ = AddLabel(full, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 80}, {0, -120}},
+    // Inside the card, the keys' hint included.
+    countdown_ = AddLabel(full, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {840, 80}, {0, -120}},
                           48, "");
+    countdown_->wrap = false;
+    countdown_->shrinkToFit = true;
     SceneObject& bar = full.AddChild("Progress");
     Place(bar, {{0, 0}, {1, 0}, {0, 0}, {0, 16}, {0, 0}});
     Image& fill = bar.AddComponent<Image>();
