@@ -35,6 +35,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_file_error.h"
+#include "engine/scene/scene_file_loader.h"
 #include "engine/scene/scene_list.h"
 #include "engine/services/ad_networks.h"
 #include "engine/services/ad_screen.h"
@@ -48,6 +49,9 @@
 namespace parkade {
 
 namespace {
+
+// The ads object, as the start-up scene holds it.
+constexpr const char* kAdsObjectFile = "prefabs/ui/ads.json";
 
 // ads.json in the data folder, if there is one, then the --ads mode over it. A broken file is
 // named in the log and the defaults are used.
@@ -168,9 +172,28 @@ std::string GameHost::FirstScene(const Options& o) {
     Runtime& rt = *runtime_;
     if (o.level) rt.prefs().SetInt("Level", *o.level);
     if (o.vehicle) rt.prefs().SetInt("Vehicle", *o.vehicle);
-    if (o.scene) return *o.scene;
-    if (o.level || o.vehicle || o.demo) return "Game Play";
-    return rt.scenes().StartupScene();
+    std::string first = rt.scenes().StartupScene();
+    if (o.scene)
+        first = *o.scene;
+    else if (o.level || o.vehicle || o.demo)
+        first = "Game Play";
+    if (first != rt.scenes().StartupScene()) BringAdsObject();
+    return first;
+}
+
+void GameHost::BringAdsObject() {
+    if (adsObjectBrought_) return;
+    adsObjectBrought_ = true;
+    SceneFileOptions options;
+    options.contentRoot = contentRoot_;
+    options.catalog = catalog_.get();
+    SceneLoadResult built = LoadSceneFiles(*runtime_, "Ads", {kAdsObjectFile}, options);
+    if (!built.scene) {
+        runtime_->log().Write("The ads object cannot be built: " + built.error +
+                              "; the game runs without adverts");
+        return;
+    }
+    runtime_->KeepAcrossLoads(std::move(built.scene));
 }
 
 }  // namespace parkade

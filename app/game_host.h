@@ -50,8 +50,13 @@ public:
     std::shared_ptr<MemoryLogSink> logCapture() { return logCapture_; }
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture() { return analyticsCapture_; }
 
-    // Stores --level/--vehicle as the menus would, and picks the first scene.
+    // Stores --level/--vehicle as the menus would, and picks the first scene. A first scene
+    // other than the start-up one gets the ads object that the start-up scene would have kept.
     std::string FirstScene(const Options& options);
+    // Puts the ads object (the ad facade and both ad managers) among the objects kept across
+    // loads, once per game; its facade registers at the next frame, before the first frame of
+    // the scene loaded next. The start-up scene brings its own.
+    void BringAdsObject();
 
 private:
     std::unique_ptr<Runtime> runtime_;
@@ -62,6 +67,7 @@ private:
     std::vector<std::string> startNotes_;
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
+    bool adsObjectBrought_ = false;
 };
 
 // Adds every component type of the engine, the vehicle package and the game to the registry.

@@ -72,6 +72,7 @@ void Input::QueuePointerMove(int id, Vec2 position) { pointerQueue_.push_back({i
 void Input::QueueText(std::string_view utf8) { textQueue_.append(utf8); }
 
 void Input::BeginFrame() {
+    withheld_ = false;
     down_.fill(false);
     up_.fill(false);
     for (const KeyEvent& e : keyQueue_) {
@@ -130,6 +131,15 @@ void Input::Consume(Key k) {
         up_[i] = false;  // pressed and released within this frame
     else
         swallowUp_[i] = true;
+}
+
+void Input::WithholdFrame() {
+    if (withheld_) return;
+    withheld_ = true;
+    for (size_t i = 0; i < down_.size(); ++i)
+        if (down_[i] && !up_[i] && !Readable(static_cast<Key>(i))) swallowUp_[i] = true;
+    idlePad_ = GamepadState{};
+    idlePad_.connected = pad_.connected;
 }
 
 }  // namespace parkade

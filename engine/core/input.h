@@ -88,23 +88,30 @@ public:
     // the next call.
     void BeginFrame();
 
-    bool GetKey(Key k) const { return held_[Index(k)]; }
-    bool GetKeyDown(Key k) const { return down_[Index(k)]; }
-    bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+    bool GetKey(Key k) const { return Readable(k) && held_[Index(k)]; }
+    bool GetKeyDown(Key k) const { return Readable(k) && down_[Index(k)]; }
+    bool GetKeyUp(Key k) const { return Readable(k) && up_[Index(k)]; }
     // Takes this frame's press of `k` away from every later reader, and the release that ends
     // it too: a key that one handler acted on must not also set off another one.
     void Consume(Key k);
+    // For the rest of this frame every later reader sees no key held, pressed or released, no
+    // typed text and an idle controller (still connected if it is); the releases of the keys
+    // pressed this frame are taken away too. Pointers and the function keys (the window's own:
+    // fullscreen, screenshot) are left alone. For whatever covers the whole game (a full-screen
+    // ad) and has read what it needs.
+    void WithholdFrame();
     const std::vector<Pointer>& Pointers() const { return pointers_; }
-    std::string_view TextThisFrame() const { return text_; }
+    std::string_view TextThisFrame() const { return withheld_ ? std::string_view() : text_; }
     // Accelerometer in g, device frame (x right, y up, z out of the screen). On the desktop the
     // window backend emulates tilt from the Q/E keys.
     Vec3 Tilt() const { return tilt_; }
-    const GamepadState& Gamepad() const { return pad_; }
+    const GamepadState& Gamepad() const { return withheld_ ? idlePad_ : pad_; }
     int ScreenWidth() const { return screenW_; }
     int ScreenHeight() const { return screenH_; }
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
+    bool Readable(Key k) const { return !withheld_ || (k >= Key::F1 && k <= Key::F12); }
     struct KeyEvent { Key key; bool down; };
     struct PointerEvt { int id; Vec2 pos; int kind; };  // 0 move, 1 down, 2 up
     std::vector<KeyEvent> keyQueue_;
@@ -113,7 +120,8 @@ private:
     std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, swallowUp_{};
     std::vector<Pointer> pointers_;
     Vec3 tilt_{0, -1, 0};
-    GamepadState pad_, pendingPad_;
+    GamepadState pad_, pendingPad_, idlePad_;
+    bool withheld_ = false;
     int screenW_ = 1920, screenH_ = 1080;
 };
 

@@ -235,6 +235,18 @@ void Runtime::KeepAcrossLoads(SceneObject& o) {
     if (p) persistent_->AdoptRoot(std::move(p));
 }
 
+void Runtime::KeepAcrossLoads(std::unique_ptr<Scene> scene) {
+    if (!scene || scene.get() == persistent_.get() || scene.get() == active_.get()) return;
+    HookWalk walk(*this);
+    while (!scene->roots_.empty()) {
+        std::unique_ptr<SceneObject> root = scene->TakeRoot(scene->roots_.front().get());
+        SceneObject& r = *root;
+        persistent_->AdoptRoot(std::move(root));
+        ++hierarchyVersion_;
+        if (r.activeSelf_) Activate(r);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scheduled calls and sequences.
 

@@ -69,6 +69,11 @@ public:
     // Objects that survive scene loads (root objects only; a child is detached first).
     Scene& persistentScene() { return *persistent_; }
     void KeepAcrossLoads(SceneObject& object);
+    // Moves every root object of `scene`, built but never switched to, into the objects kept
+    // across loads and switches them on there; their first frames come with the next frame.
+    // The scene's own systems go with the scene. (What a start-up scene keeps, for a game that
+    // starts on another scene.)
+    void KeepAcrossLoads(std::unique_ptr<Scene> scene);
     // Adopts a finished scene as the active one (the switch a load ends with). Refused, like
     // LoadSceneNow, while hooks are being called.
     bool SwitchTo(std::unique_ptr<Scene> scene);

@@ -24,7 +24,23 @@ void AdNetworks::AfterInput() {
     mobile_.Advance(dt);
     video_.Advance(dt);
     stage_.Advance(dt);
+    if (stage_.fullScreenUp()) TakeTheFramesKeys();
     stage_.Present();
+}
+
+// Under a full-screen ad the keys and the controller are the ad's: Return, Escape, A or B press
+// its close or skip button while that shows, and nothing reaches the game beneath.
+void AdNetworks::TakeTheFramesKeys() {
+    Input& input = runtime_.input();
+    const GamepadState& pad = input.Gamepad();
+    const bool pressed = input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Escape) ||
+                         pad.confirmWentDown || pad.backWentDown;
+    input.WithholdFrame();
+    if (!pressed) return;
+    if (stage_.CloseAvailable())
+        stage_.Close();
+    else if (stage_.SkipAvailable())
+        stage_.Skip();
 }
 
 void AdNetworks::Present() {

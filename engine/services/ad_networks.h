@@ -8,6 +8,7 @@
 // and countdowns go on while the game is held). At the drawing step the frame waits until the
 // event thread has delivered everything the frame posted, so a frame's events are complete
 // (their log lines written) when it ends, and a headless run is the same run every time.
+// While a full-screen ad is up, the frame's keys and controller are its own (Input::WithholdFrame).
 #include <memory>
 
 #include "engine/core/runtime.h"
@@ -42,6 +43,8 @@ public:
     void Present() override;
 
 private:
+    void TakeTheFramesKeys();
+
     Runtime& runtime_;
     AdSettings settings_;
     // Stopped first, in the destructor: no event is delivered into a half-destroyed network.

@@ -90,8 +90,11 @@ void AdScreen::Build() {
     cardImage.raycastTarget = false;
     title_ = AddLabel(full, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 200}, {0, 60}},
                       96, "");
-    countdown_ = AddLabel(full, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 80}, {0, -120}},
+    // Inside the card, the keys' hint included.
+    countdown_ = AddLabel(full, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {840, 80}, {0, -120}},
                           48, "");
+    countdown_->wrap = false;
+    countdown_->shrinkToFit = true;
     SceneObject& bar = full.AddChild("Progress");
     Place(bar, {{0, 0}, {1, 0}, {0, 0}, {0, 16}, {0, 0}});
     Image& fill = bar.AddComponent<Image>();
@@ -112,6 +115,9 @@ SceneObject& AdScreen::BannerStrip(size_t index) {
         SceneObject& s = banners_->AddChild("Banner " + std::to_string(strips_.size() + 1));
         s.AddComponent<RectTransform>();
         s.AddComponent<Image>().color = {0.12f, 0.3f, 0.55f, 1};  // its strip takes its hits
+        s.AddComponent<Button>().onClick.AddListener([this, index = strips_.size()] {
+            if (index < stage_.banners().size()) stage_.ClickBanner(stage_.banners()[index].id);
+        });
         AddLabel(s, "Label", kStretch, 40, "");
         strips_.emplace_back(s);
     }
@@ -159,12 +165,16 @@ void AdScreen::ShowFullScreen() {
     }
     const bool video = ad->kind == FullScreenKind::Video;
     const int second = static_cast<int>(std::ceil(stage_.CountdownLeft()));
-    if (second != shownSecond_) {
-        shownSecond_ = second;
+    const bool skip = stage_.SkipAvailable();
+    // Changes at most once a second, and when the skip button comes.
+    if (const int shown = second * 2 + (skip ? 1 : 0); shown != shownSecond_) {
+        shownSecond_ = shown;
         if (video)
-            countdown_->SetText("Video ends in " + std::to_string(second));
+            countdown_->SetText("Video ends in " + std::to_string(second) +
+                                (skip ? "   (Escape / B skips it)" : ""));
         else
-            countdown_->SetText(second > 0 ? "Close in " + std::to_string(second) : "");
+            countdown_->SetText(second > 0 ? "Close in " + std::to_string(second)
+                                           : "Return / A closes it");
     }
     progress_->fillAmount =
         video && ad->length > 0 ? static_cast<float>(std::min(1.0, stage_.elapsed() / ad->length)) : 0;

@@ -34,6 +34,14 @@ void AdStage::RemoveBanner(uint64_t id) {
     if (std::erase_if(banners_, [id](const StageBanner& b) { return b.id == id; }) > 0) Changed();
 }
 
+void AdStage::ClickBanner(uint64_t id) {
+    if (full_) return;
+    auto it = std::find_if(banners_.begin(), banners_.end(), [id](const StageBanner& b) { return b.id == id; });
+    if (it == banners_.end() || !it->onClick) return;
+    auto onClick = it->onClick;  // it may take its own banner away
+    onClick();
+}
+
 uint64_t AdStage::ShowFullScreen(FullScreenAd ad) {
     if (full_) return 0;
     full_ = std::move(ad);

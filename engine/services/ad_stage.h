@@ -29,6 +29,7 @@ struct StageBanner {
     AdBannerSize size = AdBannerSize::Standard;
     AdScreenPosition position = AdScreenPosition::Top;
     std::string label;
+    std::function<void()> onClick;  // the player tapped the strip; on the main thread
 };
 
 enum class FullScreenKind : uint8_t {
@@ -67,6 +68,9 @@ public:
     uint64_t AddBanner(StageBanner banner);
     void RemoveBanner(uint64_t id);
     const std::vector<StageBanner>& banners() const { return banners_; }
+    // The player tapped the banner `id`: its onClick runs. Nothing while a full-screen ad is up
+    // (it covers the banners) or when there is no such banner.
+    void ClickBanner(uint64_t id);
 
     // Puts `ad` up and returns its id, or 0 when a full-screen ad is already up.
     uint64_t ShowFullScreen(FullScreenAd ad);

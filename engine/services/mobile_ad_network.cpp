@@ -90,6 +90,10 @@ BannerAd::BannerAd(MobileAdNetwork& network, std::string adUnit, AdBannerSize si
                    AdScreenPosition position)
     : MobileAd(network, std::move(adUnit), "banner"), size_(size), position_(position) {}
 
+BannerAd::~BannerAd() {
+    if (pageId_) network_.stage_.RemoveFullScreen(pageId_);
+}
+
 void BannerAd::Loaded() {
     if (stageId_) network_.stage_.RemoveBanner(stageId_);
     StageBanner b;
@@ -97,12 +101,34 @@ void BannerAd::Loaded() {
     b.size = size_;
     b.position = position_;
     b.label = network_.Label(adUnit());
+    std::weak_ptr<MobileAd> self = weak_from_this();
+    b.onClick = [self] {
+        if (auto me = self.lock(); me && !me->isDestroyed()) static_cast<BannerAd&>(*me).Clicked();
+    };
     stageId_ = network_.stage_.AddBanner(std::move(b));
+}
+
+void BannerAd::Clicked() {
+    FullScreenAd page;
+    page.network = kNetworkName;
+    page.kind = FullScreenKind::Interstitial;  // closed at once, by the player
+    page.label = "The advertiser's page";
+    page.holdsGame = true;
+    page.onEnd = [events = events_, &network = network_](AdEnd how) {
+        if (how != AdEnd::Removed) network.Send(events, &MobileAdEvents::closed, AdEventArgs{});
+    };
+    pageId_ = network_.stage_.ShowFullScreen(std::move(page));
+    if (!pageId_) return;
+    network_.Send(events_, &MobileAdEvents::opening, AdEventArgs{});
+    network_.Send(events_, &MobileAdEvents::leavingApplication, AdEventArgs{});
 }
 
 void BannerAd::Removed() {
     if (stageId_) network_.stage_.RemoveBanner(stageId_);
     stageId_ = 0;
+    // Destroying the banner closes its page too; the closed event is not sent for it.
+    if (pageId_) network_.stage_.RemoveFullScreen(pageId_);
+    pageId_ = 0;
 }
 
 InterstitialAd::InterstitialAd(MobileAdNetwork& network, std::string adUnit)

@@ -95,12 +95,17 @@ public:
     bool onScreen() const { return stageId_ != 0; }
 
     BannerAd(MobileAdNetwork& network, std::string adUnit, AdBannerSize size, AdScreenPosition position);
+    ~BannerAd() override;
 
 private:
     void Loaded() override;
     void Removed() override;
+    // A tap on the banner opens the advertiser's page over the game: the opening and
+    // leaving-the-application events at once, the closed event when the player comes back.
+    void Clicked();
     AdBannerSize size_;
     AdScreenPosition position_;
+    uint64_t pageId_ = 0;
 };
 
 class InterstitialAd final : public MobileAd {

@@ -36,6 +36,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
     t.field("fontSize", &Text::fontSize);
     t.field("alignment", &Text::alignment);
     t.field("wrap", &Text::wrap);
+    t.field("shrinkToFit", &Text::shrinkToFit);
     t.field("bold", &Text::bold);
     t.field("lineSpacing", &Text::lineSpacing);
 }

@@ -39,6 +39,9 @@ public:
     float fontSize = 32;  // reference units (pixels at the reference resolution)
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // A single line (no wrap) wider than its rectangle is drawn smaller, so that it fits: for
+    // texts the player types, such as a name.
+    bool shrinkToFit = false;
     bool bold = false;
     float lineSpacing = 1;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -132,6 +133,11 @@ void UiSystem::EmitText(const Node& n, const Text& text) {
     item.wrap = text.wrap;
     item.lineSpacing = text.lineSpacing;
     item.clip = false;
+    if (text.shrinkToFit && !text.wrap && u.rect.width > 0)
+        if (const FontSet* fonts = Fonts()) {
+            const float width = MeasureText(fonts->Get(item.style), item.text, item.size).x;
+            if (width > u.rect.width) item.size *= u.rect.width / width;
+        }
 }
 
 void UiSystem::EmitCaret(const Node& n, const Text& text, const InputField& field) {

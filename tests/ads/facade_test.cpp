@@ -13,7 +13,7 @@ TEST_F(AdsTest, TheFirstAdsObjectStaysRegisteredAndALaterCopyGoesOnItsFirstFrame
     Ads* first = facade();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(&first->object(), rt().persistentScene().FindRoot("Ads"));
-    ASSERT_TRUE(rt().LoadSceneNow("Game Play"));  // brings a second ads object
+    ASSERT_TRUE(rt().LoadSceneNow("Start Up"));  // brings a second ads object
     ASSERT_NE(Find("Ads"), nullptr);
     Frame();
     EXPECT_EQ(facade(), first);
@@ -33,6 +33,7 @@ TEST_F(AdsTest, TwoGamesInOneProcessEachHaveTheirOwnFacade) {
     config.inMemoryPrefs = true;
     config.adMode = AdMode::NoFill;
     GameHost second(std::move(config));
+    second.BringAdsObject();
     ASSERT_TRUE(second.runtime().LoadSceneNow("Game Play"));
     EXPECT_EQ(Ads::instance(second.runtime()), nullptr);
     second.runtime().RunFrame(kFrame);
@@ -93,6 +94,56 @@ TEST_F(AdsTest, TheInterstitialCoversThePausedGameUntilClosedAndTheNextOneIsRequ
     EXPECT_EQ(rt().time().timeScale, 1);
 }
 
+// While a full-screen ad is up the keys and the controller are its own: neither Escape nor
+// Return reaches the pause window under it, and the controller's A closes the ad once its
+// close button shows, without pressing anything beneath.
+TEST_F(AdsTest, KeysAndTheControllerReachTheAdAndNotTheGameUnderIt) {
+    OpenLoaded();
+    manager->Pause();
+    Frame();
+    ASSERT_TRUE(stage().fullScreenUp());
+    for (Key k : {Key::Escape, Key::Return}) {
+        rt().input().QueueKey(k, true);
+        Frame();
+        rt().input().QueueKey(k, false);
+        Frame();
+    }
+    EXPECT_TRUE(stage().fullScreenUp());  // its close button is not there yet
+    EXPECT_TRUE(manager->gamePause);
+    Run(2.0);
+    GamepadState pad;
+    pad.connected = true;
+    pad.confirmWentDown = true;
+    rt().input().SetGamepad(pad);
+    Frame();
+    EXPECT_FALSE(stage().fullScreenUp());
+    Frames(2);
+    EXPECT_TRUE(manager->gamePause);
+    EXPECT_EQ(rt().time().timeScale, 0);
+}
+
+// A tap on the top banner opens the advertiser's page over the game, which sends the opening
+// and leaving events; coming back closes it, with its closed event, and gives the game back.
+TEST_F(AdsTest, ATappedBannerOpensItsPageUntilThePlayerComesBack) {
+    OpenLoaded();
+    facade()->hideAdmobSmartBanner();
+    facade()->showAdmobBannerOne();
+    Run(0.6);
+    ASSERT_EQ(stage().banners().size(), 1u);
+    Tap(*Overlay("Banners/Banner 1"));
+    ASSERT_TRUE(stage().fullScreenUp());
+    EXPECT_TRUE(stage().CloseAvailable());
+    EXPECT_EQ(rt().time().timeScale, 0);
+    EXPECT_TRUE(Logged("HandleAdOpened event received"));
+    EXPECT_TRUE(Logged("HandleAdLeftApplication event received"));
+    EXPECT_FALSE(Logged("HandleAdClosed event received"));
+    Tap(*Overlay("Full Screen/Close"));
+    EXPECT_FALSE(stage().fullScreenUp());
+    EXPECT_EQ(rt().time().timeScale, 1);
+    EXPECT_TRUE(RunUntilLogged("HandleAdClosed event received"));
+    EXPECT_EQ(stage().banners().size(), 1u);  // the banner stays
+}
+
 TEST_F(AdsTest, AnInterstitialNotReadyFallsBackToTheVideoInterstitial) {
     OpenLoaded();
     admob().RequestInterstitial();  // loading again for half a second
@@ -125,7 +176,7 @@ TEST_F(AdsTest, AFailedInterstitialFallsBackAtOnceAndIsNeverRetried) {
 
 TEST_F(AdsTest, BannersReplaceThemselvesAndHidesBeforeAnyRequestDoNothing) {
     Open(1, 1);
-    Ads& ads = *Find("Ads")->GetComponent<Ads>();
+    Ads& ads = *rt().persistentScene().FindRoot("Ads")->GetComponent<Ads>();
     ads.hideAdmobBannerOne();  // never requested: nothing, and the caller goes on
     ads.hideAdmobBanenrTwo();
     ads.hideAdmobSmartBanner();

@@ -24,8 +24,12 @@ protected:
 TEST_F(AdScenario, NextShowsTheInterstitialOverTheGameUntilThePlayerClosesIt) {
     adMode = AdMode::Fill;
     StartLevel(1);
+    // A game started on the level has the ads object all the same: the level's banner comes.
+    Ok(R"({"cmd":"seconds","s":1})");
     Json state = Ok(R"({"cmd":"ad_state"})");
     EXPECT_EQ(state["mode"], "fill");
+    ASSERT_EQ(state["banners"].size(), 1u) << state.dump();
+    EXPECT_EQ(state["banners"][0]["size"], "fullWidth");
     CompleteAndNext();
     state = Ok(R"({"cmd":"ad_state"})");
     ASSERT_TRUE(state["fullScreen"].is_object()) << state.dump();

@@ -66,6 +66,7 @@ struct GamePlayTest : ::testing::Test {
     void Open(std::optional<int> levelKey = 1, std::optional<int> vehicleKey = 1) {
         if (levelKey) prefs().SetInt("Level", *levelKey);
         if (vehicleKey) prefs().SetInt("Vehicle", *vehicleKey);
+        host->BringAdsObject();  // as a game started on "Game Play" has it
         ASSERT_TRUE(rt().LoadSceneNow("Game Play")) << LogText();
         SceneObject* m = Find("Game Manager");
         ASSERT_NE(m, nullptr);

@@ -329,8 +329,8 @@ TEST_F(SelectionSceneTest, LevelsTooBigForTheVehicleAreMarkedAndDoNotStart) {
     }
 }
 
-// With filling networks, from the start-up scene: the ads object it brings stays, the menus'
-// copy goes, and the screens ask for their adverts.
+// With filling networks, from the start-up scene: the ads object it brings stays across the
+// load, the screens ask for their adverts, and the main menu's video pays.
 struct SelectionWithAdsTest : SelectionSceneTest {
     SelectionWithAdsTest() : SelectionSceneTest(AdMode::Fill) {}
     AdStage& stage() { return rt().System<AdNetworks>()->stage(); }
@@ -347,8 +347,18 @@ TEST_F(SelectionWithAdsTest, TheMenusAskForTheirAdverts) {
     RunSeconds(1);
     ASSERT_NE(Ads::instance(rt()), nullptr);
     EXPECT_EQ(rt().persistentScene().FindRoot("Ads"), &Ads::instance(rt())->object());
-    EXPECT_EQ(Find("Ads"), nullptr) << "the menu's own copy should have gone";
     EXPECT_EQ(stage().banners().size(), 1u) << "banner one on the main menu";
+
+    // The main menu's video button: the video covers the menu, runs to its end and pays 500,
+    // which the menu's cash shows at once.
+    Find("Menu/Main Menu/Free Cash")->GetComponent<Button>()->Press();
+    Frame();
+    ASSERT_TRUE(stage().fullScreenUp());
+    EXPECT_EQ(stage().fullScreen()->kind, FullScreenKind::Video);
+    RunSeconds(6);
+    EXPECT_FALSE(stage().fullScreenUp());
+    EXPECT_EQ(prefs().GetInt("Cash"), 500);
+    EXPECT_EQ(Find("Menu/Main Menu/Cash/Amount")->GetComponent<Text>()->text(), "500");
 
     // Back from a level onto level selection: an interstitial first.
     prefs().SetString("State", "LevelSelection");

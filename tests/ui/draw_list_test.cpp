@@ -1,5 +1,7 @@
 // The interface draw list: what is drawn, in which order, and how images and texts become
 // quads and text items.
+#include "engine/render/font.h"
+#include "engine/render/text_layout.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace parkade::uitest {
@@ -124,6 +126,32 @@ TEST_F(DrawListTest, ItemsCarryScreenGeometrySpritesFillAndText) {
     Frame();
     EXPECT_EQ(lookups, 3);
     EXPECT_EQ(std::get<UiQuad>(ui->drawList()[1]).texture, TextureId{7});
+}
+
+// A single line that would run out of its rectangle is drawn just small enough to fit; one that
+// fits keeps its size.
+TEST_F(DrawListTest, AShrinkToFitLineTooWideForItsRectangleIsDrawnSmaller) {
+    Load([](Scene& s) {
+        SceneObject& canvas = MakeCanvas(s);
+        for (const char* name : {"WWWWWWWWWWWWWWWW", "Kim"}) {
+            auto& t = Box(canvas, name, {0, 0}, {300, 60}).AddComponent<Text>();
+            t.SetText(name);
+            t.fontSize = 40;
+            t.wrap = false;
+            t.shrinkToFit = true;
+        }
+    });
+    std::string error;
+    std::shared_ptr<const FontSet> fonts = FontSet::LoadDefault(error);
+    ASSERT_NE(fonts, nullptr) << error;
+    ui->SetFonts(fonts);
+    Frame();
+    const auto& items = ui->drawList();
+    ASSERT_EQ(items.size(), 2u);
+    const auto& wide = std::get<UiText>(items[0]);
+    EXPECT_LT(wide.size, 40);
+    EXPECT_NEAR(MeasureText(fonts->Get(wide.style), wide.text, wide.size).x, wide.rect.width, 1);
+    EXPECT_FLOAT_EQ(std::get<UiText>(items[1]).size, 40);
 }
 
 }  // namespace
