@@ -7,14 +7,23 @@
 
 namespace parkade {
 
-void GameEconomy::FirstFrame() {
+void GameEconomy::LoadStored() {
     const PrefStore& prefs = runtime().prefs();
     Earning = prefs.GetInt(pref_keys::kCash);
     Gold = prefs.GetInt(pref_keys::kGold);
     Points = prefs.GetInt(pref_keys::kPoints);
     Star = prefs.GetInt(pref_keys::kStar);
+}
+
+void GameEconomy::FirstFrame() {
+    LoadStored();
     TempEarning = 0;
     TempPoints = 0;
+    UpdateUI();
+}
+
+void GameEconomy::Enabled() {
+    LoadStored();
     UpdateUI();
 }
 
@@ -28,12 +37,14 @@ void GameEconomy::UpdateUI() {
 }
 
 void GameEconomy::Add(int32_t& field, int32_t value, std::string_view key) {
+    if (!key.empty()) field = runtime().prefs().GetInt(key);
     field = Wrap32(int64_t{field} + value);
     if (!key.empty()) runtime().prefs().SetInt(key, field);
     UpdateUI();
 }
 
 void GameEconomy::Subtract(int32_t& field, int32_t value, std::string_view key) {
+    if (!key.empty()) field = runtime().prefs().GetInt(key);
     // The test is on the difference alone, so a negative amount raises the value.
     const int32_t difference = Wrap32(int64_t{field} - value);
     if (difference < 0) return;

@@ -30,8 +30,11 @@ public:
     int32_t TempEarning = 0;  // this level only, never stored
     int32_t TempPoints = 0;   // this level only, never stored
 
-    // Loads the stored balances once; the store is never read again.
+    // Loads the stored balances on the first frame, and again whenever the component is switched
+    // on and before each stored change: a scene may hold more than one (the main menu's and the
+    // shop's), and each must build on what the other stored, never write an older balance back.
     void FirstFrame() override;
+    void Enabled() override;
 
     // Scripts that write the values directly call this afterwards.
     void UpdateUI();
@@ -52,6 +55,7 @@ public:
     static void Reflect(TypeBuilder<GameEconomy>& t);
 
 private:
+    void LoadStored();
     // An empty key means a temporary count: nothing is stored.
     void Add(int32_t& field, int32_t value, std::string_view key);
     void Subtract(int32_t& field, int32_t value, std::string_view key);

@@ -50,6 +50,33 @@ TEST_F(EconomyTest, LoadsTheStoredBalancesOnItsFirstFrame) {
     EXPECT_EQ(Label(4), "0");
 }
 
+// Two in one scene (the main menu's and the shop's): each builds on what the other stored, and one
+// switched on again shows the stored balance.
+TEST_F(EconomyTest, TwoInOneSceneNeverWriteAnOlderBalanceBack) {
+    prefs().SetInt("Cash", 1000);
+    GameEconomy* other = nullptr;
+    Load([&](Scene& s) {
+        economy = &s.CreateObject("Menu").AddComponent<GameEconomy>();
+        SceneObject& shop = s.CreateObject("Shop");
+        other = &shop.AddComponent<GameEconomy>();
+        labels[0] = &shop.AddChild("Cash").AddComponent<Text>();
+        other->EarningText = labels[0];
+    });
+    Frame();
+    economy->AddEarning(500);  // a rewarded video on the main menu
+    EXPECT_EQ(prefs().GetInt("Cash"), 1500);
+    other->SubtractEarning(400);  // then a purchase in the shop
+    EXPECT_EQ(prefs().GetInt("Cash"), 1100);
+    EXPECT_EQ(other->Earning, 1100);
+    other->SubtractEarning(1200);  // more than is stored, though not more than it first saw
+    EXPECT_EQ(prefs().GetInt("Cash"), 1100);
+    economy->AddEarning(1);
+    EXPECT_EQ(prefs().GetInt("Cash"), 1101);
+    other->object().SetActive(false);
+    other->object().SetActive(true);
+    EXPECT_EQ(Label(0), "1101");
+}
+
 // Each stored currency with its own key and label: a mix-up of keys or labels shows here.
 // (Plain functions rather than member pointers: g++'s alignment check misreports calls through
 // member-function pointers.)
