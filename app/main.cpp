@@ -6,11 +6,13 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "app/startup_trace.h"
 #include "engine/audio/openal_audio.h"
 
 using namespace parkade;
 
 int main(int argc, char** argv) {
+    StartupTrace::Begin();
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
             AudioOpenResult audio = OpenAudio(AudioOptions{});
             config.audio = std::move(audio.backend);
             audioLine = audio.logLine;
+            StartupTrace::Mark("audio");
         }
         GameHost host(std::move(config));
+        StartupTrace::Mark("host");
         if (!audioLine.empty()) host.runtime().log().Write(audioLine);
         return o.headless ? RunHeadless(host, o) : RunWindow(host, o);
     } catch (const std::exception& e) {
