@@ -113,7 +113,7 @@ void BM_IdleLevelCompleteWindow(benchmark::State& state) {
 
 // The menus the game starts in, where they are part of the build.
 void BM_IdleMenu(benchmark::State& state) {
-    MeasureIdle(state, "Main Menu", [](Runtime&) { return true; });
+    MeasureIdle(state, "Selection", [](Runtime&) { return true; });
 }
 
 void BM_LevelRunning(benchmark::State& state) {
