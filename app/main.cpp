@@ -8,12 +8,14 @@
 #include "app/options.h"
 #include "app/run_modes.h"
 #include "app/startup_report.h"
+#include "app/startup_trace.h"
 #include "engine/audio/openal_audio.h"
 #include "engine/render/font.h"
 
 using namespace parkade;
 
 int main(int argc, char** argv) {
+    StartupTrace::Begin();
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -45,9 +47,11 @@ int main(int argc, char** argv) {
             AudioOpenResult audio = OpenAudio(AudioOptions{});
             config.audio = std::move(audio.backend);
             if (!audio.logLine.empty()) config.startNotes.push_back(audio.logLine);
+            StartupTrace::Mark("audio");
         }
         const bool haveFonts = config.fonts != nullptr;
         GameHost host(std::move(config));
+        StartupTrace::Mark("host");
         if (!haveFonts) {
             const std::string line = "No usable interface font (" + fontError +
                                      "); install fonts-dejavu-core or any TrueType font";

@@ -7,6 +7,7 @@
 #include "app/game_host.h"
 #include "game/replay/attempt_recorder.h"
 #include "engine/data/memory_pref_store.h"
+#include "engine/ui/ui_system.h"
 #include "game/demo/autopilot.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
@@ -187,6 +188,9 @@ int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
     auto& director =
         rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
     director.Start();
+    // Nothing draws a headless demo: the interface is laid out for its buttons, never listed for
+    // drawing.
+    if (UiSystem* ui = rt.System<UiSystem>()) ui->buildEachRender = false;
     const auto wallStart = std::chrono::steady_clock::now();
     if (!rt.LoadSceneNow(kGamePlay)) {
         out << "demo: the scene \"" << kGamePlay << "\" could not be loaded (see "

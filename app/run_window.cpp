@@ -8,6 +8,7 @@
 #include "app/run_demo.h"
 #include "app/run_modes.h"
 #include "app/startup_report.h"
+#include "app/startup_trace.h"
 #include "app/window_loop.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
@@ -77,6 +78,8 @@ int BenchRender(Runtime& rt, SdlWindow& window, Renderer& renderer, RenderSystem
 
 int RunWindow(GameHost& host, const Options& o) {
     Runtime& rt = host.runtime();
+    // The music and effects are synthesised while the window and its GL context come up.
+    host.assets().BuildSoundsAhead();
     GameWindow gw;
     std::string error;
     if (!OpenGameWindow(host, o, gw, error)) {
@@ -86,6 +89,7 @@ int RunWindow(GameHost& host, const Options& o) {
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
     if (!LoadFirstScene(host, first, "parkade")) return 1;
+    StartupTrace::Mark("first scene");
 
     if (o.benchRender) return BenchRender(rt, *gw.window, *gw.renderer, *gw.render, *o.benchRender);
 

@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "app/startup_report.h"
+#include "app/startup_trace.h"
 #include "app/window_drawing.h"
 #include "app/window_state_file.h"
 #include "engine/assets/png_writer.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Desktops scale the window icon down for title bars and up for task switchers.
 constexpr int kWindowIconSize = 128;
+constexpr double kLoadBudgetSeconds = 0.010;
 
 bool OffscreenWanted(const Options& o) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -53,6 +55,7 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     display.fullscreen = config.state.fullscreen;
     config.vsync = display.vsync;
     out.window = SdlWindow::Create(config, error);
+    StartupTrace::Mark("window");
     if (!out.window) {
         error = "cannot open a window: " + error + "\n(use --headless on a machine without a display)";
         return false;
@@ -72,8 +75,10 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     std::shared_ptr<const FontSet> fonts = host.fonts();
     std::string fontError;
     if (!fonts) fonts = FontSet::LoadDefault(fontError);
+    StartupTrace::Mark("fonts");
     if (!fonts) rt.log().Write("Interface fonts not found: " + fontError);
     out.renderer = CreateGlRenderer(fonts, error);
+    StartupTrace::Mark("renderer");
     if (!out.renderer) {
         error = "cannot start the renderer: " + error;
         LogStartLine(host, "none (" + error + ")");
@@ -88,6 +93,7 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
     out.render = &StartDrawing(host, *out.renderer, std::move(fonts));
+    StartupTrace::Mark("drawing");
     return true;
 }
 
@@ -96,7 +102,10 @@ WindowLoop::WindowLoop(GameHost& host, GameWindow& window)
       window_(window),
       sound_(host.runtime().System<SoundSystem>()),
       display_(host.runtime().GetService<DisplaySettings>()),
-      pacer_(PacerConfig()) {}
+      pacer_(PacerConfig()) {
+    // A loading screen's frame has little to draw: most of each frame goes to the load.
+    host.runtime().SetBackgroundLoadBudget(kLoadBudgetSeconds);
+}
 
 FramePacer::Config WindowLoop::PacerConfig() const {
     return {window_.window->RefreshRate(), display_.vsync, window_.window->Vsync()};
@@ -143,10 +152,15 @@ void WindowLoop::ReportStartUp() {
         std::snprintf(text, sizeof text, "%.6f s", s);
         return std::string(text);
     };
-    if (drawn_ == 1) rt.log().Write(kFirstPictureLine + stamp());
+    if (drawn_ == 1) {
+        rt.log().Write(kFirstPictureLine + stamp());
+        StartupTrace::Mark("first picture");
+    }
     // A loading screen's frames take no input; the scene it loads does.
     if (!rt.sceneLoadUnderWay()) {
         rt.log().Write(kFirstInputLine + stamp());
+        StartupTrace::Mark("first input");
+        rt.log().Write(StartupTrace::Line());
         inputReadyShown_ = true;
     }
 }

@@ -11,29 +11,16 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "app/game_host.h"
 #include "app/window_loop.h"
+#include "bench/process_memory.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/scene_object.h"
 #include "game/level/game_manager.h"
 
 namespace parkade {
 namespace {
-
-// User plus system CPU seconds of this process, from /proc/self/stat (fields 14 and 15).
-double ProcessCpuSeconds() {
-    std::ifstream in("/proc/self/stat");
-    std::string line;
-    std::getline(in, line);
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i)
-        if (i >= 14) ticks += std::stod(field);
-    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
 
 GameManager* Manager(Runtime& rt) {
     Scene* scene = rt.activeScene();
@@ -83,12 +70,12 @@ void MeasureIdle(benchmark::State& state, const std::string& scene,
     runFor(2);
     for (auto _ : state) {
         const int frames = loop.frames(), drawn = loop.framesDrawn();
-        const double cpu = ProcessCpuSeconds();
+        const double cpu = CpuSeconds(::getpid());
         const auto start = std::chrono::steady_clock::now();
         runFor(3);
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["cpu_percent_of_core"] = 100 * (ProcessCpuSeconds() - cpu) / wall;
+        state.counters["cpu_percent_of_core"] = 100 * (CpuSeconds(::getpid()) - cpu) / wall;
         state.counters["frames_per_s"] = (loop.frames() - frames) / wall;
         state.counters["drawn_per_s"] = (loop.framesDrawn() - drawn) / wall;
     }
@@ -113,7 +100,7 @@ void BM_IdleLevelCompleteWindow(benchmark::State& state) {
 
 // The menus the game starts in, where they are part of the build.
 void BM_IdleMenu(benchmark::State& state) {
-    MeasureIdle(state, "Main Menu", [](Runtime&) { return true; });
+    MeasureIdle(state, "Selection", [](Runtime&) { return true; });
 }
 
 void BM_LevelRunning(benchmark::State& state) {

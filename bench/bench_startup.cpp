@@ -4,9 +4,6 @@
 // resident memory and CPU time then (from /proc), and the resident memory of a bare GL window
 // (glxgears) on the same driver for the ratio.
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,13 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "app/window_loop.h"
-
-extern char** environ;
+#include "bench/process_memory.h"
 
 namespace parkade {
 namespace {
@@ -29,51 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
-
-struct Child {
-    pid_t pid = -1;
-    explicit Child(std::vector<std::string> args) {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid = -1;
-    }
-    ~Child() {
-        if (pid <= 0) return;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-    bool Running() const { return pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0; }
-};
-
-// Resident memory in MB, from /proc/PID/status.
-double RssMb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    double kb = 0;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            in >> kb;
-            break;
-        }
-        in.ignore(1 << 12, '\n');
-    }
-    return kb / 1024;
-}
-
-// User plus system CPU seconds, from /proc/PID/stat (fields 14 and 15).
-double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(in, line);
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i)
-        if (i >= 14) ticks += std::stod(field);
-    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
 
 // The monotonic time logged after `prefix`, once the line is there.
 std::optional<double> LoggedTime(const std::filesystem::path& log, const std::string& prefix) {
@@ -89,14 +39,6 @@ std::optional<double> LoggedTime(const std::filesystem::path& log, const std::st
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// The bare-window floor: glxgears' resident memory after a second of drawing.
-double BareGlWindowRssMb() {
-    if (!std::filesystem::exists("/usr/bin/glxgears")) return 0;
-    Child gears({"/usr/bin/glxgears"});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return gears.Running() ? RssMb(gears.pid) : 0;
 }
 
 void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
@@ -124,7 +66,7 @@ void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
             state.SkipWithError("the game showed no frame that takes input");
             break;
         }
-        rss.push_back(RssMb(game.pid));
+        rss.push_back(ResidentMb(game.pid));
         cpu.push_back(CpuSeconds(game.pid) * 1000);
         picture.push_back((*shown - launched) * 1000);
         input.push_back((*ready - launched) * 1000);
@@ -135,7 +77,7 @@ void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
     state.counters["first_input_ms"] = Median(input);
     state.counters["rss_mb"] = Median(rss);
     state.counters["cpu_ms_to_input"] = Median(cpu);
-    if (double bare = BareGlWindowRssMb(); bare > 0) {
+    if (double bare = BareGlWindowResidentMb(); bare > 0) {
         state.counters["bare_gl_rss_mb"] = bare;
         state.counters["rss_vs_bare_gl"] = Median(rss) / bare;
     }

@@ -43,15 +43,77 @@ template <class T>
 const T* AssetLibrary::Shelf<T>::Get(std::string_view name) {
     std::optional<size_t> i = IndexOf(names, name);
     if (!i) return nullptr;
-    if (!built[*i]) built[*i] = std::make_unique<T>(builders[*i]());
+    if (!built[*i]) built[*i] = Build(*i);
     return built[*i].get();
+}
+
+template <class T>
+std::unique_ptr<T> AssetLibrary::Shelf<T>::Build(size_t i) {
+    using State = typename Ahead<T>::State;
+    if (ahead && i < ahead->builders.size() && ahead->builders[i]) {
+        Ahead<T>& a = *ahead;
+        std::unique_lock lock(a.m);
+        if (a.state[i] == State::Waiting) {
+            a.state[i] = State::Taken;  // no worker has begun it: built here, below
+        } else {
+            a.cv.wait(lock, [&] { return a.state[i] != State::Building; });
+            if (a.state[i] == State::Done) {
+                a.state[i] = State::Taken;
+                if (a.errors[i]) std::rethrow_exception(a.errors[i]);
+                return std::move(a.results[i]);
+            }
+        }
+    }
+    return std::make_unique<T>(builders[i]());
 }
 
 template <class T>
 void AssetLibrary::Shelf<T>::BuildAll() {
     for (size_t i = 0; i < names.size(); ++i)
-        if (!built[i]) built[i] = std::make_unique<T>(builders[i]());
+        if (!built[i]) built[i] = Build(i);
 }
+
+template <class T>
+void AssetLibrary::Shelf<T>::StartAhead() {
+    using State = typename Ahead<T>::State;
+    if (ahead) return;
+    ahead = std::make_unique<Ahead<T>>();
+    Ahead<T>& a = *ahead;
+    for (size_t i = 0; i < builders.size(); ++i)
+        a.builders.push_back(built[i] ? nullptr : builders[i]);
+    const size_t n = a.builders.size();
+    a.state.assign(n, State::Waiting);
+    a.results.resize(n);
+    a.errors.resize(n);
+    auto work = [&a, n] {
+        for (;;) {
+            size_t i = 0;
+            {
+                std::lock_guard lock(a.m);
+                while (i < n && (a.state[i] != State::Waiting || !a.builders[i])) ++i;
+                if (i == n) return;
+                a.state[i] = State::Building;
+            }
+            std::unique_ptr<T> made;
+            std::exception_ptr error;
+            try {
+                made = std::make_unique<T>(a.builders[i]());
+            } catch (...) {
+                error = std::current_exception();
+            }
+            std::lock_guard lock(a.m);
+            a.results[i] = std::move(made);
+            a.errors[i] = error;
+            a.state[i] = State::Done;
+            a.cv.notify_all();
+        }
+    };
+    // One core is the caller's.
+    const size_t cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    for (size_t w = 0; w < std::min(n, cores); ++w) a.workers.emplace_back(work);
+}
+
+void AssetLibrary::BuildSoundsAhead() { sounds_.StartAhead(); }
 
 AssetLibrary::AssetLibrary()
     : meshes_("mesh"), textures_("texture"), sprites_("sprite"), sounds_("sound") {}

@@ -3,9 +3,14 @@
 // as a recipe (a name and the function that builds it) by the game when it starts. Each asset is
 // built the first time it is asked for and kept for the library's lifetime, so the pointers
 // returned stay valid as long as the library does. Scene files are checked against the names
-// offered when they load. Not thread-safe: use it from the main thread.
+// offered when they load. Not thread-safe: use it from the main thread (BuildSoundsAhead's
+// worker builds only from the recipes, which share nothing).
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +53,28 @@ public:
 
     // Builds everything not built yet (a warm-up, or a check that all of it builds).
     void BuildAll();
+    // Starts building the sounds offered so far on worker threads (synthesis is slow and needs
+    // nothing of the game: a window's start-up overlaps it with opening the window). Sound()
+    // waits for a sound a worker is building, and builds one no worker has begun itself.
+    void BuildSoundsAhead();
 
 private:
+    // Recipes being built on workers; each result is taken by Get on the main thread.
+    template <class T>
+    struct Ahead {
+        enum class State { Waiting, Building, Done, Taken };
+        std::vector<T (*)()> builders;  // null: built before the workers started
+        std::mutex m;
+        std::condition_variable cv;
+        // Guarded by m.
+        std::vector<State> state;
+        std::vector<std::unique_ptr<T>> results;
+        std::vector<std::exception_ptr> errors;
+        std::vector<std::thread> workers;
+        ~Ahead() {
+            for (std::thread& w : workers) w.join();
+        }
+    };
     template <class T>
     struct Shelf {
         const char* kind;
@@ -61,6 +86,9 @@ private:
         bool Has(std::string_view name) const;
         const T* Get(std::string_view name);
         void BuildAll();
+        void StartAhead();
+        std::unique_ptr<T> Build(size_t i);
+        std::unique_ptr<Ahead<T>> ahead;
     };
     Shelf<MeshData> meshes_;
     Shelf<ImageData> textures_;

@@ -109,6 +109,7 @@ private:
     bool live_ = false;  // Enabled() called and Disabled() not yet
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    uint32_t startSlot_ = 0;  // where in the runtime's start queue, while startQueued_
     int32_t slot_[4] = {-1, -1, -1, -1};  // index in the runtime's hook lists
 };
 

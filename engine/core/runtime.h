@@ -65,6 +65,8 @@ public:
     Scene* activeScene() const { return active_.get(); }
     // A load asked for and not yet switched to (a loading screen's frames).
     bool sceneLoadUnderWay() const { return !loads_.empty(); }
+    // How long a frame may spend on a background load (see SceneLoadQueue::SetStepBudget).
+    void SetBackgroundLoadBudget(double seconds) { loads_.SetStepBudget(seconds); }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
     // Objects that survive scene loads (root objects only; a child is detached first).
     Scene& persistentScene() { return *persistent_; }

@@ -52,6 +52,7 @@ void Runtime::EnableComponent(Component& c) {
         if (c.hooks_ & kHookFixedStep) ListAdd(kListFixed, c);
     } else if (!c.startQueued_) {
         c.startQueued_ = true;
+        c.startSlot_ = static_cast<uint32_t>(pendingStart_.size());
         pendingStart_.push_back(&c);
     }
     c.Enabled();
@@ -110,8 +111,15 @@ void Runtime::ReleaseComponent(Component& c) {
     CancelCalls(c);
     StopSequences(c);
     for (int l = 0; l < kListCount; ++l) ListRemove(l, c);
-    if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c,
-                                     static_cast<Component*>(nullptr));
+    if (c.startQueued_) {
+        // By its slot: a scene torn down before its first frame releases every queued
+        // component, and a search each would make that quadratic.
+        if (c.startSlot_ < pendingStart_.size() && pendingStart_[c.startSlot_] == &c)
+            pendingStart_[c.startSlot_] = nullptr;
+        else
+            std::replace(pendingStart_.begin(), pendingStart_.end(), &c,
+                         static_cast<Component*>(nullptr));
+    }
     c.startQueued_ = false;
     HandleTable::Unregister(c.handle_);
     c.handle_ = {};

@@ -1,6 +1,7 @@
 #include "engine/core/scene_load_queue.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/scene.h"
 
@@ -32,7 +33,11 @@ SceneLoadQueue::Due SceneLoadQueue::Advance() {
         return due;
     }
     if (!builder_) return due;
-    const bool done = builder_->Step();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget_));
+    bool done = builder_->Step();
+    while (!done && budget_ > 0 && Clock::now() < until) done = builder_->Step();
     progress_->progress = std::min(0.9f, builder_->Progress() * 0.9f);
     if (!done) return due;
     due.ready = builder_->Take();

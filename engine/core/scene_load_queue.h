@@ -1,7 +1,7 @@
 #pragma once
 // Scene loads asked for during a frame, carried out at its end (step 10): one by name
-// (Runtime::LoadScene), or one built in the background, one builder step per frame
-// (Runtime::LoadSceneAsync). A load by name wins over a background build still under way; a
+// (Runtime::LoadScene), or one built in the background, one builder step per frame or as many
+// as fit a time budget (Runtime::LoadSceneAsync). A load by name wins over a background build still under way; a
 // newer request of either kind replaces an older one of the same kind. Every background load
 // ends with its progress done or failed, never left hanging.
 #include <memory>
@@ -27,6 +27,10 @@ public:
     std::shared_ptr<SceneLoadProgress> StartBackground(std::string name,
                                                        std::unique_ptr<SceneBuilder> builder);
     bool empty() const { return pending_.empty() && !builder_; }
+    // A frame goes on taking builder steps until it has spent `seconds` on them (0: one step a
+    // frame). A window's frames stay smooth with a few milliseconds, while a load held to one
+    // small step per displayed frame would take seconds.
+    void SetStepBudget(double seconds) { budget_ = seconds; }
 
     // What the end of a frame must do about loads: load `loadByName` now; or switch to `ready`
     // (then `progress` is the background load it ends, for Finished); or log that the build of
@@ -47,6 +51,7 @@ private:
     std::string pending_;
     std::unique_ptr<SceneBuilder> builder_;
     std::shared_ptr<SceneLoadProgress> progress_;
+    double budget_ = 0;
 };
 
 }  // namespace parkade

@@ -100,7 +100,7 @@ Quat SceneObject::rotation() const {
 }
 
 void SceneObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localPosition_ = parent_ ? parent_->UndoTransforms(world) : world;
     Touch();
 }
 
@@ -112,6 +112,17 @@ void SceneObject::SetRotation(Quat world) {
 Mat4 SceneObject::localToWorld() const {
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 SceneObject::UndoTransforms(Vec3 world) const {
+    // Undoes each level's translate-rotate-scale from the root down: exact for any chain, and
+    // far cheaper than inverting the composed matrix (the physics write-back sets the position
+    // of every moving body, every step).
+    Vec3 p = parent_ ? parent_->UndoTransforms(world) : world;
+    const Vec3 s = localScale_;
+    if (s.x == 0 || s.y == 0 || s.z == 0) return localToWorld().Inverse().TransformPoint(world);
+    Vec3 r = localRotation_.Inverse().Rotate(p - localPosition_);
+    return {r.x / s.x, r.y / s.y, r.z / s.z};
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {

@@ -63,6 +63,8 @@ public:
     Mat4 localToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The same point by undoing each transform in turn (cheaper; may differ in the last bits).
+    Vec3 UndoTransforms(Vec3 world) const;
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }

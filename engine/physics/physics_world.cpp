@@ -100,6 +100,11 @@ void WorldImpl::SyncAfterStep() {
             b.cur = WorldPose(o);
             continue;
         }
+        // A sleeping body stays where its last awake step left it: written once more after it
+        // falls asleep (that step still moved it), then skipped until it wakes.
+        const bool awake = b.body->isActive();
+        if (!awake && !b.awakeLastStep) continue;
+        b.awakeLastStep = awake;
         const btTransform& t = b.body->getWorldTransform();
         Pose pose{FromBt(t.getOrigin() - t.getBasis() * ToBt(b.com)), FromBt(t.getRotation())};
         o.SetPosition(pose.position);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_expand.h"
 #include "engine/scene/scene_file_error.h"
 #include "engine/scene/scene_file_loader.h"
+#include "engine/scene/scene_template_cache.h"
 
 namespace parkade {
 
@@ -80,10 +81,10 @@ private:
         switch (phase_) {
             case Phase::Read: return files_.size();
             case Phase::Types: return 1;
-            case Phase::Values:
+            case Phase::Values: return t_.nodes.size();
             case Phase::Create:
-            case Phase::Fields: return t_.nodes.size();
-            case Phase::Warm: return options_.warm ? t_.assets.size() : 0;
+            case Phase::Fields: return built_->nodes.size();
+            case Phase::Warm: return options_.warm ? built_->assets.size() : 0;
             default: return 0;
         }
     }
@@ -92,6 +93,11 @@ private:
         switch (phase_) {
             case Phase::Read:
                 if (files_.empty()) throw SceneFileError("scene \"" + name_ + "\" lists no files");
+                if (cursor_ == 0 && options_.templates &&
+                    (built_ = options_.templates->Find(CacheKey(), options_.read))) {
+                    StartCreating();
+                    return;
+                }
                 expander_.AddSceneFile(files_[cursor_++], sceneIds_);
                 break;
             case Phase::Types:
@@ -104,11 +110,8 @@ private:
                 break;
             case Phase::Create:
                 if (!scene_) {
-                    // Every value is converted by now: the parsed files can go before the
-                    // objects come, which keeps the load's peak memory down.
-                    t_.documents.clear();
                     scene_ = std::make_unique<Scene>(runtime_, name_);
-                    objects_.assign(t_.nodes.size(), nullptr);
+                    objects_.assign(built_->nodes.size(), nullptr);
                 }
                 for (size_t end = Chunk(options_.objectsPerStep); cursor_ < end; ++cursor_)
                     CreateNode(cursor_);
@@ -119,12 +122,13 @@ private:
                 break;
             case Phase::Warm:
                 for (size_t end = Chunk(options_.assetsPerStep); cursor_ < end; ++cursor_)
-                    options_.warm(t_.assets[cursor_].first, t_.assets[cursor_].second);
+                    options_.warm(built_->assets[cursor_].first, built_->assets[cursor_].second);
                 break;
             default: break;
         }
         // Move on, past phases that have nothing to do.
         while (phase_ != Phase::Done && cursor_ >= PhaseTotal()) {
+            if (phase_ == Phase::Values) KeepChecked();
             phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
             cursor_ = 0;
         }
@@ -132,8 +136,31 @@ private:
 
     size_t Chunk(size_t n) const { return std::min(PhaseTotal(), cursor_ + n); }
 
+    void KeepChecked() {
+        // Every value is converted by now: the parsed files can go before the objects come,
+        // which keeps the load's peak memory down.
+        t_.documents.clear();
+        auto built = std::make_shared<SceneTemplate>(std::move(t_));
+        if (options_.templates) options_.templates->Keep(CacheKey(), built);
+        built_ = std::move(built);
+    }
+
+    // A kept scene made of the same files: straight to making its objects.
+    void StartCreating() {
+        phase_ = Phase::Create;
+        cursor_ = 0;
+        while (phase_ != Phase::Done && cursor_ >= PhaseTotal())
+            phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
+    }
+
+    std::string CacheKey() const {
+        std::string key = name_;
+        for (const std::string& f : files_) key += '\n' + f;
+        return key;
+    }
+
     void CreateNode(size_t i) {
-        const scenefile::Node& n = t_.nodes[i];
+        const scenefile::Node& n = built_->nodes[i];
         SceneObject* parent = n.parent >= 0 ? objects_[n.parent] : nullptr;
         SceneObject& o = scene_->CreateObject(n.name, parent);
         o.SetTag(n.tag);
@@ -149,29 +176,41 @@ private:
     }
 
     void SetFields(size_t i) {
-        scenefile::Node& n = t_.nodes[i];
+        const scenefile::Node& n = built_->nodes[i];
         SceneObject& o = *objects_[i];
         for (size_t k = 0; k < n.components.size(); ++k) {
-            scenefile::NodeComponent& c = n.components[k];
+            const scenefile::NodeComponent& c = n.components[k];
             void* self = c.type->fromComponent(o.component(k));
             for (size_t f = 0; f < c.values.size(); ++f) {
-                auto& [info, value] = c.values[f];
-                Patch(value);
+                const auto& [info, value] = c.values[f];
+                // The template may be kept for the next load: references are patched in a
+                // copy.
+                const FieldValue* set = &value;
+                if (MayHoldRefs(value)) {
+                    patched_ = value;
+                    Patch(patched_);
+                    set = &patched_;
+                }
                 std::string e;
-                if (!info->set(self, value, e))
+                if (!info->set(self, *set, e))
                     throw SceneFileError(scenefile::ErrorText(c.fields[f].source->file,
-                                                              scenefile::NodePath(t_, int(i)),
+                                                              scenefile::NodePath(*built_, int(i)),
                                                               c.typeName + "." + info->name, e));
             }
         }
     }
 
+    static bool MayHoldRefs(const FieldValue& v) {
+        return v.is<ObjectRefValue>() || v.is<ComponentRefValue>() || v.is<FieldArray>() ||
+               v.is<FieldStruct>();
+    }
+
     // Replaces the placeholder ids of checked references with the created objects' handles.
     void Patch(FieldValue& v) {
         if (auto* o = std::get_if<ObjectRefValue>(&v.v)) {
-            o->id = objects_[t_.refs[o->id.index - 1].node]->handle();
+            o->id = objects_[built_->refs[o->id.index - 1].node]->handle();
         } else if (auto* c = std::get_if<ComponentRefValue>(&v.v)) {
-            const scenefile::RefTarget& r = t_.refs[c->id.index - 1];
+            const scenefile::RefTarget& r = built_->refs[c->id.index - 1];
             c->id = objects_[r.node]->component(static_cast<size_t>(r.component))->handle();
         } else if (auto* a = std::get_if<FieldArray>(&v.v)) {
             for (FieldValue& x : *a) Patch(x);
@@ -192,7 +231,10 @@ private:
     std::vector<std::string> files_;
     SceneFileOptions options_;
     const TypeRegistry& types_;
-    SceneTemplate t_;
+    SceneTemplate t_;  // being read and checked
+    // Checked, read from here on: t_ moved, or a kept one from an earlier load.
+    std::shared_ptr<const SceneTemplate> built_;
+    FieldValue patched_;
     scenefile::IdTable sceneIds_;
     Expander expander_{t_, options_.read, {options_.maxDepth, options_.maxObjects}};
     Checker checker_{t_, types_, options_.catalog};

@@ -20,6 +20,9 @@
 namespace parkade {
 
 class AssetCatalog;
+namespace scenefile {
+class SceneTemplateCache;
+}
 class Runtime;
 class Scene;
 class TypeRegistry;
@@ -39,6 +42,9 @@ struct SceneFileOptions {
     AssetWarmer warm;
     // Default: read from contentRoot. Tests hand in snippets.
     ContentReader read;
+    // Checked scenes kept across the loads made with these options (null: every load reads,
+    // parses and checks its files in full). RegisterSceneFiles gives its scenes one.
+    std::shared_ptr<scenefile::SceneTemplateCache> templates;
     size_t objectsPerStep = 256;
     size_t assetsPerStep = 16;
     // Limits no real content comes near; past them the load fails, naming the file.

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_expand.h"
 #include "engine/scene/scene_file_error.h"
+#include "engine/scene/scene_template_cache.h"
 
 namespace parkade {
 
@@ -65,7 +66,9 @@ std::vector<SceneListEntry> ReadSceneList(const SceneFileOptions& options) {
     return out;
 }
 
-void RegisterSceneFiles(Runtime& runtime, const SceneFileOptions& options) {
+void RegisterSceneFiles(Runtime& runtime, const SceneFileOptions& given) {
+    SceneFileOptions options = given;
+    if (!options.templates) options.templates = std::make_shared<scenefile::SceneTemplateCache>();
     for (SceneListEntry& e : ReadSceneList(options))
         runtime.scenes().Add(e.name, SceneFileSource(std::move(e.files), options));
 }

@@ -74,6 +74,9 @@ struct SceneTemplate {
     std::vector<Node> nodes;
     std::vector<RefTarget> refs;
     std::vector<std::pair<AssetKind, std::string>> assets;  // distinct, in first-use order
+    // Every file read, with its text, in reading order: a kept template is reused only while
+    // each still reads the same (see SceneTemplateCache).
+    std::vector<std::pair<std::string, std::string>> inputs;
     // Owners of what RawField and Node point into. The documents are freed once every value is
     // converted; RawField::value is not read after that.
     std::vector<std::unique_ptr<nlohmann::json>> documents;

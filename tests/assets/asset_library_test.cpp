@@ -66,5 +66,41 @@ TEST(AssetRegistry, RefusesANameOfferedTwiceAndKeepsNoneOfThatList) {
     EXPECT_NO_THROW(lib.AddSprites(kImage));
 }
 
+SoundData Tone(const char* name, size_t length) {
+    SoundData d;
+    d.name = name;
+    d.samples.assign(length, 7);
+    return d;
+}
+
+constexpr Recipe<SoundData> kAheadSounds[] = {
+    {"long", [] { return Tone("long", 1 << 20); }},
+    {"short", [] { return Tone("short", 3); }},
+    {"broken", []() -> SoundData { throw std::runtime_error("no such note"); }},
+    {"last", [] { return Tone("last", 5); }},
+};
+
+// Sounds built on workers arrive whole, whichever the main thread asks for first, one a
+// worker failed on throws there as it would have built in place, and a library dropped while
+// they build waits for them.
+TEST(AssetRegistry, SoundsBuiltAheadArriveWholeAndFailuresSurface) {
+    for (int round = 0; round < 20; ++round) {
+        AssetLibrary lib;
+        lib.AddSounds(kAheadSounds);
+        const SoundData* early = round % 2 ? lib.Sound("short") : nullptr;
+        lib.BuildSoundsAhead();
+        const SoundData* last = lib.Sound("last");
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->samples.size(), 5u);
+        if (round % 4 == 0) continue;  // dropped while "long" may still be building
+        EXPECT_EQ(lib.Sound("long")->samples.size(), size_t{1} << 20);
+        EXPECT_THROW(lib.Sound("broken"), std::runtime_error);
+        EXPECT_EQ(lib.Sound("short")->name, "short");
+        if (early) {
+            EXPECT_EQ(lib.Sound("short"), early);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace parkade

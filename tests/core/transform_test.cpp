@@ -56,6 +56,13 @@ TEST_F(TransformTest, WorldValuesComeThroughEveryParent) {
     // A point one unit along C's own forward: C's scale halves it, A's doubles it.
     ExpectNear(c->TransformPoint({0, 0, 1}), {12, -1, -2});
     ExpectNear(c->InverseTransformPoint({12, -1, -2}), {0, 0, 1});
+    // Undoing each level in turn finds the same points, also under a squashed parent (whose
+    // composed matrix shears C).
+    ExpectNear(c->UndoTransforms({12, -1, -2}), {0, 0, 1});
+    a->SetLocalScale({2, 0.5f, 3});
+    for (Vec3 p : {Vec3{1, 2, 3}, Vec3{-4, 0.5f, 7}})
+        ExpectNear(c->UndoTransforms(p), c->InverseTransformPoint(p));
+    a->SetLocalScale({2, 2, 2});
     ExpectNear(c->eulerAngles(), {90, 90, 0}, 0.05f);
 }
 

@@ -177,6 +177,29 @@ TEST_F(Bodies, SleepAndWake) {
     EXPECT_FALSE(rb.isSleeping());
 }
 
+// A body asleep has its transform left alone by the steps, yet a script's move of it still
+// reaches the body, which wakes and falls from there.
+TEST_F(Bodies, ASleepingBodyKeepsItsTransformAndFollowsAScriptsMove) {
+    SceneObject* crate = nullptr;
+    Load([&](Scene& s) {
+        Ground(s);
+        crate = &Crate(s, "Crate", {0, 0.5f, 0});
+    });
+    Steps(2);
+    auto& rb = *crate->GetComponent<RigidBody>();
+    rb.Sleep();
+    Steps(1);
+    const Vec3 rest = crate->position();
+    Steps(5);
+    EXPECT_EQ(crate->position(), rest);
+    EXPECT_TRUE(rb.isSleeping());
+    crate->SetPosition({3, 4, 0});
+    Steps(10);
+    EXPECT_FALSE(rb.isSleeping());
+    EXPECT_NEAR(crate->position().x, 3, 1e-3);
+    EXPECT_LT(crate->position().y, 4);
+}
+
 TEST_F(Bodies, SwitchingTheObjectOffTakesTheBodyOutAndOnPutsItBack) {
     SceneObject* crate = nullptr;
     Load([&](Scene& s) {

@@ -2,10 +2,13 @@
 // written, bound calls reach the right operation, and two loads give the same tree.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_dump.h"
+#include "engine/scene/scene_template_cache.h"
 #include "scene_test_types.h"
 
 namespace parkade::test {
@@ -129,16 +132,61 @@ TEST_F(AllFields, DumpWritesReferencesAsPathsAndEnumerationsByName) {
     EXPECT_EQ(dump["objects"][0]["children"][0]["active"], false);
 }
 
+// Both without and with a kept checked scene: the second load then comes from it, and its
+// references must lead into the new scene, not the first.
 TEST(SceneReload, SameFileGivesIdenticalTrees) {
     Runtime rt;
-    for (const char* file : {"all_fields.json", "prefabs.json"}) {
-        auto a = LoadFixture(rt, file);
-        auto b = LoadFixture(rt, file);
-        ASSERT_TRUE(a && b);
-        std::string first = DumpScene(*a);
-        EXPECT_EQ(first, DumpScene(*b)) << file;
-        EXPECT_NE(first.find("\"ref\""), std::string::npos) << "the dump covers references";
+    for (bool kept : {false, true}) {
+        SceneFileOptions options = FixtureOptions();
+        if (kept) options.templates = std::make_shared<scenefile::SceneTemplateCache>();
+        for (const char* file : {"all_fields.json", "prefabs.json"}) {
+            auto a = LoadSceneFiles(rt, file, {file}, options).scene;
+            auto b = LoadSceneFiles(rt, file, {file}, options).scene;
+            ASSERT_TRUE(a && b);
+            std::string first = DumpScene(*a);
+            EXPECT_EQ(first, DumpScene(*b)) << file;
+            EXPECT_NE(first.find("\"ref\""), std::string::npos) << "the dump covers references";
+        }
+        if (kept) {
+            EXPECT_EQ(options.templates->size(), 2u);
+        }
     }
+    SceneFileOptions options = FixtureOptions();
+    options.templates = std::make_shared<scenefile::SceneTemplateCache>();
+    auto a = LoadSceneFiles(rt, "f", {"all_fields.json"}, options).scene;
+    auto b = LoadSceneFiles(rt, "f", {"all_fields.json"}, options).scene;
+    ASSERT_TRUE(a && b);
+    Probe* probe = b->FindPath("Probe")->GetComponent<Probe>();
+    ASSERT_TRUE(probe && probe->target.get());
+    EXPECT_EQ(&probe->target->object(), b->FindPath("World/Door"));
+}
+
+// A kept scene is used only while every file it was made of, prefabs too, reads the same.
+TEST(SceneReload, AKeptSceneFollowsEditedAndVanishedFiles) {
+    std::map<std::string, std::string> files{
+        {"scene.json", R"({"objects": [{"prefab": "prefabs/box", "name": "A"}]})"},
+        {"prefabs/box.json", R"({"objects": [{"name": "Box", "tag": "One"}]})"}};
+    int reads = 0;
+    SceneFileOptions options = FixtureOptions();
+    options.read = [&](const std::string& path) -> std::optional<std::string> {
+        ++reads;
+        auto it = files.find(path);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    };
+    options.templates = std::make_shared<scenefile::SceneTemplateCache>();
+    Runtime rt;
+    auto tagOf = [&] {
+        SceneLoadResult r = LoadSceneFiles(rt, "S", {"scene.json"}, options);
+        return r.scene ? r.scene->FindPath("A")->tag() : r.error;
+    };
+    EXPECT_EQ(tagOf(), "One");
+    EXPECT_EQ(tagOf(), "One");
+    files["prefabs/box.json"] = R"({"objects": [{"name": "Box", "tag": "Two"}]})";
+    EXPECT_EQ(tagOf(), "Two");
+    files.erase("prefabs/box.json");
+    EXPECT_NE(tagOf().find("cannot read the prefab file"), std::string::npos);
+    EXPECT_GT(reads, 8);
 }
 
 }  // namespace

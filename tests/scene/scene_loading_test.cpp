@@ -152,6 +152,22 @@ TEST(BackgroundLoad, ProgressRisesStepByStepToTheSwitch) {
     EXPECT_EQ(warmed, (std::vector<std::string>{"sprite coin", "mesh car_body"}));
 }
 
+// With a time budget a frame takes as many steps as fit: this small build fits one frame.
+TEST(BackgroundLoad, ABudgetTakesStepsUntilItIsSpent) {
+    Runtime rt;
+    SceneFileOptions options = FixtureOptions();
+    options.objectsPerStep = 1;
+    rt.scenes().Add("Test", SceneFileSource({"test.json"}, FixtureOptions()));
+    rt.scenes().Add("All Fields", SceneFileSource({"all_fields.json"}, options));
+    ASSERT_TRUE(rt.LoadSceneNow("Test"));
+    rt.SetBackgroundLoadBudget(60.0);
+    auto progress = rt.LoadSceneAsync("All Fields");
+    ASSERT_TRUE(progress);
+    rt.RunFrame(1.0 / 60);
+    EXPECT_TRUE(progress->isDone);
+    EXPECT_EQ(rt.activeSceneName(), "All Fields");
+}
+
 TEST(BackgroundLoad, AFailedBuildReportsAndKeepsTheScene) {
     Runtime rt;
     auto log = std::make_shared<MemoryLogSink>();

@@ -133,7 +133,10 @@ private:
     void SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
                           const Mat4& shadowMatrix, bool shadows, float texelWorld);
     void DrawList(const std::vector<Visible>& list, bool shadowsOn);
-    bool BuildSkies(std::string& error);
+    // The sky program for a kind of sky, built on first use; null when it cannot be built.
+    const SkyVariant* SkyFor(bool textured, bool stars);
+    // The shadow pass's program, built on first use.
+    bool DepthReady();
     void DrawSky(const RenderFrame& f, const Mat4& viewProj);
     // Draws the last frame's scene and interface layer into `fbo` (the window's: 0).
     void Composite(unsigned fbo) const;
@@ -153,15 +156,16 @@ private:
     static constexpr int kFogModes = 4;
     static constexpr size_t kLitVariants = (kMaxTaps + 1) * std::size(kLightSlots) * kFogModes;
     bool BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const;
-    // Sets litSlots_. A variant that fails to build is null with `error` given, else the
-    // plainest variant stands in.
-    LitVariant* LitFor(int taps, size_t lights, FogMode fog, std::string* error = nullptr);
+    // Sets litSlots_. The plainest variant stands in for one that fails to build; null when
+    // that fails too.
+    LitVariant* LitFor(int taps, size_t lights, FogMode fog);
     std::unique_ptr<LitVariant> lits_[kLitVariants];
     LitVariant* lit_ = nullptr;
     int litSlots_ = 0;
     Program depth_;
-    SkyVariant skies_[2][2];
-    int depthModel_ = -1, depthViewProj_ = -1;
+    std::unique_ptr<SkyVariant> skies_[2][2];
+    static constexpr int kDepthUnbuilt = -2;
+    int depthModel_ = kDepthUnbuilt, depthViewProj_ = -1;
     gl::UiPass ui_;
     Framebuffer scene_, resolve_, interface_, shadow_;
     // What the last frame composites: the scene's colour texture (white_ without a scene) and
@@ -223,11 +227,6 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     };
     description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
 
-    // The plainest variant (the stand-in should a later one fail) and the one with every
-    // feature, which checks the whole source, are built now.
-    if (!LitFor(0, 0, FogMode::Off, &error) ||
-        !LitFor(kMaxTaps, kMaxLocalLights, FogMode::ExponentialSquared, &error))
-        return false;
     // Bound wherever a material or quad has no texture, so the shaders never branch on it.
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -235,14 +234,14 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error) || !BuildSkies(error) ||
-        !composite_.Build(gl::kCompositeVertex, gl::kCompositeFragment, es_, error) ||
+    // Only what every frame needs is compiled here: a software rasteriser takes tens of
+    // milliseconds a program, and a loading screen draws no scene. The scene's programs are
+    // built the first time a frame needs each (see LitFor, SkyFor, DepthReady).
+    if (!composite_.Build(gl::kCompositeVertex, gl::kCompositeFragment, es_, error) ||
         !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
     cu_ = {composite_.Uniform("uScene"), composite_.Uniform("uInterface"),
            composite_.Uniform("uSceneTint"), composite_.Uniform("uInvSize")};
-    depthModel_ = depth_.Uniform("uModel");
-    depthViewProj_ = depth_.Uniform("uLightViewProj");
 
     glGenVertexArrays(1, &emptyVao_);
 
@@ -292,8 +291,7 @@ bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, int fog, std::stri
     return true;
 }
 
-GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog,
-                                           std::string* error) {
+GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog) {
     taps = std::clamp(taps, 0, kMaxTaps);
     size_t slot = 0;
     while (kLightSlots[slot] < static_cast<int>(lights)) ++slot;  // lights ≤ kMaxLocalLights
@@ -304,30 +302,42 @@ GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog,
     std::unique_ptr<LitVariant>& v = lits_[index];
     if (!v) {
         auto built = std::make_unique<LitVariant>();
-        std::string ignored;
-        if (!BuildLit(*built, taps, litSlots_, mode, error ? *error : ignored)) {
-            if (error) return nullptr;
-            litSlots_ = 0;
-            return lits_[0].get();  // the same source built at start: not expected
+        std::string error;
+        if (!BuildLit(*built, taps, litSlots_, mode, error)) {
+            if (index == 0) return nullptr;
+            return LitFor(0, 0, FogMode::Off);  // the plainest variant stands in
         }
         v = std::move(built);
     }
     return v.get();
 }
 
-bool GlRenderer::BuildSkies(std::string& error) {
-    for (int textured = 0; textured < 2; ++textured)
-        for (int stars = 0; stars < 2; ++stars) {
-            SkyVariant& v = skies_[textured][stars];
-            std::string defines = "#define SKY_TEXTURE " + std::to_string(textured) +
-                                  "\n#define SKY_STARS " + std::to_string(stars) + "\n";
-            if (!v.program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
-                return false;
-            auto u = [&v](const char* n) { return v.program.Uniform(n); };
-            v.u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
-                   u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
-                   u("uStars"),       u("uFogColor"), u("uHorizonFog")};
-        }
+const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
+    std::unique_ptr<SkyVariant>& v = skies_[textured ? 1 : 0][stars ? 1 : 0];
+    if (v) return v.get();
+    auto built = std::make_unique<SkyVariant>();
+    std::string defines = "#define SKY_TEXTURE " + std::to_string(textured ? 1 : 0) +
+                          "\n#define SKY_STARS " + std::to_string(stars ? 1 : 0) + "\n";
+    std::string error;
+    if (!built->program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
+        return nullptr;
+    auto u = [&built](const char* n) { return built->program.Uniform(n); };
+    built->u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
+                u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
+                u("uStars"),       u("uFogColor"), u("uHorizonFog")};
+    v = std::move(built);
+    return v.get();
+}
+
+bool GlRenderer::DepthReady() {
+    if (depthModel_ != kDepthUnbuilt) return depth_.id() != 0;
+    std::string error;
+    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error)) {
+        depthModel_ = -1;
+        return false;
+    }
+    depthModel_ = depth_.Uniform("uModel");
+    depthViewProj_ = depth_.Uniform("uLightViewProj");
     return true;
 }
 
@@ -553,6 +563,7 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, con
     }
 
     lit_ = LitFor(taps, lights_.size(), f.fog.mode);
+    if (!lit_) return;
     const LitUniforms& lu = lit_->u;
     glUseProgram(lit_->program.id());
     glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, viewProj.m);
@@ -640,9 +651,10 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     Mat4 inv = viewProj.Inverse();
     const GlTexture* tex = textures_.Find(s.texture.value);
     bool textured = s.mode == SkyMode::Texture && tex;
-    const SkyVariant& v = skies_[textured ? 1 : 0][s.stars > 0 ? 1 : 0];
-    const SkyUniforms& su = v.u;
-    glUseProgram(v.program.id());
+    const SkyVariant* v = SkyFor(textured, s.stars > 0);
+    if (!v) return;
+    const SkyUniforms& su = v->u;
+    glUseProgram(v->program.id());
     glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, inv.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
@@ -729,7 +741,8 @@ void GlRenderer::Render(const RenderFrame& f) {
         Collect(f, frustum, view);
 
         bool shadows = q.shadowMapSize > 0 && f.sun.enabled && f.sun.shadows &&
-                       f.sun.shadowStrength > 0 && shadow_.EnsureShadow(q.shadowMapSize);
+                       f.sun.shadowStrength > 0 && DepthReady() &&
+                       shadow_.EnsureShadow(q.shadowMapSize);
         Mat4 shadowMatrix;
         float texelWorld = 0;
         if (shadows) {
@@ -752,9 +765,9 @@ void GlRenderer::Render(const RenderFrame& f) {
         SetFrameUniforms(f, frustum, viewProj, shadowMatrix, shadows, texelWorld);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depthTexture() : 0);
-        DrawList(opaque_, shadows);
+        if (lit_) DrawList(opaque_, shadows);
         if (f.camera.clearToSky) DrawSky(f, viewProj);
-        if (!transparent_.empty()) {
+        if (lit_ && !transparent_.empty()) {
             glUseProgram(lit_->program.id());
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -1,0 +1,76 @@
+// Memory over a long session: the twenty levels loaded one after another in a window on the
+// machine's display (run under Xvfb where there is none), each shown for a few frames, then all
+// twenty again. Resident memory after the first round and after the second must match: what
+// one round of loads leaves behind, the next would too. Also prints the process's memory
+// against a bare GL window's (glxgears) on the same driver.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/game_host.h"
+#include "app/window_loop.h"
+#include "engine/audio/audio_backend.h"
+#include "bench/process_memory.h"
+
+namespace parkade {
+namespace {
+
+constexpr int kLevels = 20;
+
+void BM_SoakTwentyLevelLoads(benchmark::State& state) {
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("parkade_bench_soak_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    HostConfig config;
+    config.dataDir = dataDir;
+    config.seed = 1;
+    GameHost host(std::move(config));
+    Options o;
+    o.level = o.vehicle = 1;
+    host.FirstScene(o);
+    GameWindow gw;
+    std::string error;
+    if (!OpenGameWindow(host, o, gw, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Runtime& rt = host.runtime();
+    WindowLoop loop(host, gw);
+    auto round = [&] {
+        for (int level = 1; level <= kLevels; ++level) {
+            o.level = level;
+            host.FirstScene(o);
+            if (!rt.LoadSceneNow("Game Play")) return false;
+            for (int frame = 0; frame < 5 && loop.Step(); ++frame) {}
+        }
+        return true;
+    };
+    for (auto _ : state) {
+        if (!round()) {
+            state.SkipWithError("a level did not load; see player.log");
+            break;
+        }
+        const double first = ResidentMb(::getpid());
+        if (!round()) {
+            state.SkipWithError("a level did not load; see player.log");
+            break;
+        }
+        const double second = ResidentMb(::getpid());
+        state.counters["rss_after_20_mb"] = first;
+        state.counters["rss_after_40_mb"] = second;
+        state.counters["growth_mb"] = second - first;
+        if (double bare = BareGlWindowResidentMb(); bare > 0) {
+            state.counters["bare_gl_rss_mb"] = bare;
+            state.counters["rss_vs_bare_gl"] = second / bare;
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_SoakTwentyLevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace parkade
+
+BENCHMARK_MAIN();
