@@ -80,10 +80,22 @@ void DemoDirector::LoadNext() {
     rt_.prefs().SetInt(pref_keys::kLevel, levels_[next_]);
     rt_.prefs().SetInt(pref_keys::kVehicle, vehicle_);
     ++next_;
-    rt_.LoadScene(kGamePlay);
+    loading_ = true;
+    if (!rt_.LoadScene(kGamePlay)) LoadFailed();
+}
+
+// A level whose scene cannot be loaded is lost, and the demo goes on: it never waits for a load
+// that is not coming.
+void DemoDirector::LoadFailed() {
+    loading_ = false;
+    playing_ = levels_[next_ - 1];
+    Finish(LevelOutcome::Failed, "level " + std::to_string(playing_) +
+                                     ": failed, the scene \"" + std::string(kGamePlay) +
+                                     "\" could not be loaded");
 }
 
 void DemoDirector::SceneChanged() {
+    loading_ = false;
     manager_ = {};
     pilot_ = {};
     playing_ = 0;
@@ -138,6 +150,10 @@ void DemoDirector::SceneChanged() {
 
 void DemoDirector::AfterSequences() {
     if (finished_) return;
+    if (loading_) {
+        if (!rt_.sceneLoadUnderWay()) LoadFailed();
+        return;
+    }
     if (endedAt_ >= 0) {
         if (rt_.time().unscaledTime - endedAt_ >= pause_) LoadNext();
         return;

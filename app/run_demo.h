@@ -46,6 +46,7 @@ public:
 
 private:
     void LoadNext();
+    void LoadFailed();
     void Finish(LevelOutcome outcome, std::string line);
 
     Runtime& rt_;
@@ -62,6 +63,7 @@ private:
     double endedAt_ = -1;  // unscaled time the level ended, while waiting to load the next
     bool endSeen_ = false;
     bool finished_ = false;
+    bool loading_ = false;  // a load of the next level was asked for and has not taken over
     int leftOut_ = 0;
     std::vector<DemoLevelResult> results_;
 };

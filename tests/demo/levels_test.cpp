@@ -12,6 +12,7 @@
 #include "app/game_host.h"
 #include "app/run_demo.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/scene/scene_file_loader.h"
 
 namespace parkade {
 namespace {
@@ -108,6 +109,34 @@ TEST_F(DemoLevels, EveryOtherVehicleWinsEveryLevelItFits) {
         for (const DemoLevelResult& r : director.results())
             EXPECT_EQ(std::count(c.leftOut.begin(), c.leftOut.end(), r.level), 0) << r.line;
     }
+}
+
+}  // namespace
+}  // namespace parkade
+
+namespace parkade {
+namespace {
+
+// A level whose scene cannot be loaded counts as lost, and the demo ends instead of waiting for
+// ever.
+TEST_F(DemoLevels, ALevelThatCannotLoadIsLostAndTheDemoGoesOn) {
+    Runtime& rt = host->runtime();
+    std::ostringstream out;
+    auto& director = rt.AddSystem<DemoDirector>(rt, std::vector<int>{1, 2}, false, 1, 0.0, &out);
+    director.Start();
+    ASSERT_TRUE(rt.LoadSceneNow("Game Play"));
+    SceneFileOptions broken;
+    broken.read = [](const std::string&) {
+        return std::optional<std::string>(R"({"objects": [{"name": "X", "components": [{"type": "NoSuchPart"}]}]})");
+    };
+    rt.scenes().Add("Game Play", SceneFileSource({"broken.json"}, std::move(broken)));
+    for (int i = 0; i < 60 * 120 && !director.finished(); ++i) rt.RunFrame(1.0 / 60);
+    ASSERT_TRUE(director.finished()) << out.str();
+    ASSERT_EQ(director.results().size(), 2u) << out.str();
+    EXPECT_EQ(director.results()[0].outcome, LevelOutcome::Complete);
+    EXPECT_EQ(director.results()[1].outcome, LevelOutcome::Failed);
+    EXPECT_EQ(director.results()[1].line,
+              "level 2: failed, the scene \"Game Play\" could not be loaded");
 }
 
 }  // namespace
