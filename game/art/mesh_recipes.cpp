@@ -15,7 +15,7 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // An 8 m wide road piece, 40 m long, its texture repeating every 8 m.
     {"road_straight", [] { return BuildTiledPlane("road_straight", 8, 40, 8, false); }},
     // A 200 m square of ground, its texture repeating every 8 m both ways.
-    {"ground", [] { return BuildTiledPlane("ground", 200, 200, 8, true); }},
+    {"ground", [] { return BuildGround(200, 8); }},
     {"wheel", BuildWheel},
     {"car_compact", BuildCompactCar},
     {"car_suv", BuildSuv},

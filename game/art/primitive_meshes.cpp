@@ -1,6 +1,7 @@
 #include "game/art/primitive_meshes.h"
 
 #include "engine/assets/mesh_builder.h"
+#include "engine/assets/noise.h"
 #include "game/art/vehicle_layout.h"
 
 namespace parkade {
@@ -44,6 +45,33 @@ MeshData BuildTiledPlane(std::string name, float width, float length, float metr
     float u = tileAcross ? width / metresPerRepeat : 1.0f, v = length / metresPerRepeat;
     b.Quad({-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {0, 0}, {0, v}, {u, v}, {u, 0});
     return std::move(b).Build();
+}
+
+MeshData BuildGround(float size, float metresPerRepeat) {
+    constexpr int kCells = 20;
+    const NoiseField light(8, 8, 3, 17);
+    MeshData m;
+    m.name = "ground";
+    const float cell = size / kCells, half = size * 0.5f;
+    for (int j = 0; j <= kCells; ++j)
+        for (int i = 0; i <= kCells; ++i) {
+            Vec3 p{static_cast<float>(i) * cell - half, 0, static_cast<float>(j) * cell - half};
+            float k = 0.8f + 0.2f * light(static_cast<float>(i) * 0.37f,
+                                            static_cast<float>(j) * 0.37f);
+            m.vertices.push_back({p, Vec3::Up(),
+                                  Vec2{p.x + half, p.z + half} / metresPerRepeat,
+                                  Color{k, k, k, 1}});
+        }
+    // Counter-clockwise seen from above, as the builder's quads.
+    for (int j = 0; j < kCells; ++j)
+        for (int i = 0; i < kCells; ++i) {
+            auto at = [](int x, int z) { return static_cast<uint32_t>(z * (kCells + 1) + x); };
+            uint32_t a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+        }
+    m.boundsMin = {-half, 0, -half};
+    m.boundsMax = {half, 0, half};
+    return m;
 }
 
 MeshData BuildWheel() {

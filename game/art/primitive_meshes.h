@@ -15,6 +15,10 @@ MeshData BuildPlane();     // 1 m square facing up, uv 0..1 (u along +x, v along
 // and spans the whole width once along x (a road), or repeats both ways when `tileAcross`.
 MeshData BuildTiledPlane(std::string name, float width, float length, float metresPerRepeat,
                          bool tileAcross);
+// A `size` metre square of ground, its texture repeating every `metresPerRepeat`, split into
+// cells whose corners are lighter or darker by broad noise: the large-scale variation that hides
+// the texture's repeat, for nothing per pixel.
+MeshData BuildGround(float size, float metresPerRepeat);
 // Tyre and rim turned around the x axis, centred on the hub: radius kWheelMeshRadius, width
 // kWheelMeshWidth (vehicle_layout.h).
 MeshData BuildWheel();
