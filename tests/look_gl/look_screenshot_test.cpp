@@ -1,7 +1,7 @@
 // How the levels look as the window draws them (the GL renderer under Xvfb, or SDL's offscreen
 // driver), at the lowest quality level: the road stands out from snow, every vehicle sits on a
-// dark shadow, the result banner's shine stays on the banner. Set PARKADE_SCREENSHOT_DIR to keep
-// the pictures.
+// dark shadow, the result banner's shine stays on the banner. Only the frames that are looked at
+// are drawn, in a small window. Set PARKADE_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/window_drawing.h"
 #include "engine/assets/png_writer.h"
 #include "engine/graphics/render_system.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/font.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "packages/vehicle/car_controller.h"
+#include "tests/gl_support/drawn_on_request.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
@@ -28,9 +30,9 @@ namespace {
 struct LookScreenshotTest : GamePlayTest {
     void SetUp() override {
         TestWindow opened;
-        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, 1280, 720));
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, kWidth, kHeight));
         window = std::move(opened.window);
-        renderer = std::move(opened.renderer);
+        renderer = std::make_unique<DrawnOnRequest>(std::move(opened.renderer));
         ASSERT_TRUE(rt().System<UiSystem>());
         render = &StartDrawing(*host, *renderer, opened.fonts);
         rt().input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
@@ -42,10 +44,13 @@ struct LookScreenshotTest : GamePlayTest {
     void Play(const char* mode, int level, int vehicle) {
         prefs().SetString("Mode", mode);
         Open(level, vehicle);
-        renderer->SetQuality(0);
+        SetQualityLevel(rt(), 0);
         Run(0.6);
     }
+    // Draws one frame and returns it.
     ImageData Shoot(const std::string& name) {
+        renderer->DrawNext();
+        Frame();
         ImageData shot = renderer->Screenshot();
         if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
             EXPECT_TRUE(WritePng(std::filesystem::path(dir) / name, shot));
@@ -63,14 +68,14 @@ struct LookScreenshotTest : GamePlayTest {
         y = (0.5f - c.y / c.w * 0.5f) * static_cast<float>(f.height);
         return true;
     }
-    // Mean luminance (0..255) of a 7 x 7 pixel patch around a world point.
+    // Mean luminance (0..255) of a 5 x 5 pixel patch around a world point.
     float LumaAt(const ImageData& img, Vec3 world) {
         float cx = 0, cy = 0;
         EXPECT_TRUE(ToScreen(world, cx, cy));
         float sum = 0;
         int n = 0;
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
                 int x = std::clamp(static_cast<int>(cx) + dx, 0, img.width - 1);
                 int y = std::clamp(static_cast<int>(cy) + dy, 0, img.height - 1);
                 const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
@@ -81,8 +86,9 @@ struct LookScreenshotTest : GamePlayTest {
     }
     SceneObject& Car() { return *manager->vehicle; }
 
+    static constexpr int kWidth = 640, kHeight = 360;
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<DrawnOnRequest> renderer;
     RenderSystem* render = nullptr;
 };
 
@@ -111,8 +117,9 @@ TEST_F(LookScreenshotTest, EveryVehicleSitsOnADarkShadowAtTheLowestQuality) {
         Play("Nature", 1, vehicle);
         ImageData shot = Shoot("shadow_" + std::to_string(vehicle) + ".png");
         SceneObject& car = Car();
-        const float halfLength = car.GetComponent<CarController>()->size.z * 0.5f;
-        Vec3 behind = car.position() + Vec3{0.6f, -0.48f, -halfLength - 0.12f};
+        const Vec3 size = car.GetComponent<CarController>()->size;
+        // A quarter of the width off the middle: clear of the centre line, inside the shadow.
+        Vec3 behind = car.position() + Vec3{size.x * 0.25f, -0.48f, -size.z * 0.5f - 0.12f};
         float shadow = LumaAt(shot, behind);
         float open = LumaAt(shot, behind + Vec3{-2.2f, 0, 0});
         EXPECT_LT(shadow, open * 0.85f) << "shadow " << shadow << ", open road " << open;
@@ -133,8 +140,8 @@ TEST_F(LookScreenshotTest, TheBannerShineStaysOnTheBanner) {
         ImageData shot = Shoot("banner_" + std::to_string(i) + ".png");
         const ScreenRect b = banner.GetComponent<RectTransform>()->screenRect();
         const ScreenRect s = shine.GetComponent<RectTransform>()->screenRect();
-        EXPECT_GE(s.x, b.x + 20) << "shine at " << x;
-        EXPECT_LE(s.x + s.width, b.x + b.width - 20) << "shine at " << x;
+        EXPECT_GE(s.x, b.x + 10) << "shine at " << x;
+        EXPECT_LE(s.x + s.width, b.x + b.width - 10) << "shine at " << x;
         Run(i == 0 ? 14.5 : 2);
     }
 }
