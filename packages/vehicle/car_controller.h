@@ -81,6 +81,8 @@ public:
     // Signed speed along the car's forward axis, km/h.
     float speed() const;
     float engineRPM() const { return rpm_; }
+    // The front wheels' turn now, degrees, positive to the right.
+    float steerAngle() const { return steerAngle_; }
     const DriverInput& input() const { return input_; }
     // Wheel order: front left, front right, rear left, rear right.
     const RaycastVehicle* vehicle() const { return vehicle_.get(); }
