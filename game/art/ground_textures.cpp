@@ -109,12 +109,8 @@ ImageData Ground(Environment e) {
     return Grass();
 }
 
-ImageData Paint(int vehicle) {
-    static const Color kColors[] = {Rgb(46, 116, 222), Rgb(44, 150, 88),  Rgb(26, 160, 170),
-                                    Rgb(214, 36, 40),  Rgb(250, 192, 28), Rgb(250, 122, 28)};
-    const int index = std::clamp(vehicle, 1, 6) - 1;
-    const Color base = kColors[index];
-    const uint32_t seed = 100 + static_cast<uint32_t>(index);
+namespace {
+ImageData PaintOf(Color base, uint32_t seed, std::string name) {
     constexpr int kSize = 128;
     PaintCanvas c(kSize, kSize);
     const NoiseField clouds(4, 4, 3, seed);
@@ -125,7 +121,24 @@ ImageData Paint(int vehicle) {
         float flake = Hash01(U(x), U(y), seed + 7) - 0.5f;
         return Scaled(base, 1 + 0.1f * cloud + 0.06f * flake);
     });
-    return c.ToImage("paint_" + std::to_string(index + 1), false);
+    return c.ToImage(std::move(name), false);
+}
+}  // namespace
+
+ImageData Paint(int vehicle) {
+    static const Color kColors[] = {Rgb(46, 116, 222), Rgb(44, 150, 88),  Rgb(26, 160, 170),
+                                    Rgb(214, 36, 40),  Rgb(250, 192, 28), Rgb(250, 122, 28)};
+    const int index = std::clamp(vehicle, 1, 6) - 1;
+    return PaintOf(kColors[index], 100 + static_cast<uint32_t>(index),
+                   "paint_" + std::to_string(index + 1));
+}
+
+ImageData ParkedPaint(int n) {
+    // Silver, plum and cream: none of them near a colour the player's vehicles wear.
+    static const Color kColors[] = {Rgb(178, 182, 190), Rgb(112, 58, 116), Rgb(226, 212, 178)};
+    const int index = std::clamp(n, 1, 3) - 1;
+    return PaintOf(kColors[index], 200 + static_cast<uint32_t>(index),
+                   "parked_paint_" + std::to_string(index + 1));
 }
 
 }  // namespace parkade::textures

@@ -24,6 +24,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"bus", BuildBus},
     {"forklift", BuildForklift},
     {"forklift_fork", BuildForkliftFork},
+    {"parked_saloon", BuildParkedSaloon},
+    {"parked_lorry", BuildParkedLorry},
     {"traffic_cone", BuildTrafficCone},
     {"barrier_post", BuildBarrierPost},
     {"barrier_arm", BuildBarrierArm},

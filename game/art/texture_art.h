@@ -24,5 +24,7 @@ ImageData TreePalette(Environment e);
 ImageData HousePalette(Environment e);
 // Paint for vehicle number 1..6 (how bodies map it: vehicle_layout.h).
 ImageData Paint(int vehicle);
+// Paint for the parked cars and lorries, 1..3.
+ImageData ParkedPaint(int n);
 
 }  // namespace parkade::textures

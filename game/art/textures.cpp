@@ -31,6 +31,9 @@ constexpr Recipe<ImageData> kTextures[] = {
     {"paint_4", [] { return textures::Paint(4); }},
     {"paint_5", [] { return textures::Paint(5); }},
     {"paint_6", [] { return textures::Paint(6); }},
+    {"parked_paint_1", [] { return textures::ParkedPaint(1); }},
+    {"parked_paint_2", [] { return textures::ParkedPaint(2); }},
+    {"parked_paint_3", [] { return textures::ParkedPaint(3); }},
 };
 
 }  // namespace

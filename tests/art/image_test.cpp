@@ -58,7 +58,8 @@ TEST_F(Images, TexturesArePowerOfTwoAndTileWithoutSeams) {
         EXPECT_TRUE(PowerOfTwo(t->width) && PowerOfTwo(t->height)) << name;
         ASSERT_EQ(t->rgba.size(), static_cast<size_t>(t->width) * t->height * 4);
         if (name == "bay_marking" || name == "contact_shadow" || name.starts_with("paint_") ||
-            name.starts_with("tree_") || name.starts_with("house_")) {
+            name.starts_with("parked_paint_") || name.starts_with("tree_") ||
+            name.starts_with("house_")) {
             EXPECT_FALSE(t->repeat) << name;  // laid once over a bay or a body, or a palette
             continue;
         }
@@ -77,7 +78,7 @@ TEST_F(Images, TheContactShadowFadesFromItsMiddleToNothing) {
     ASSERT_NE(t, nullptr);
     const int mid = t->width / 2;
     EXPECT_GT(Px(*t, mid, mid)[3], 150);
-    
+
     for (int edge : {0, t->width - 1}) {
         EXPECT_LE(Px(*t, edge, mid)[3], 2);
         EXPECT_LE(Px(*t, mid, edge)[3], 2);
@@ -92,7 +93,8 @@ TEST_F(Images, SnowPalettesWhitenTreeTopsAndRoofsOnly) {
     const struct {
         const char *summer, *snow;
         std::vector<int> covered;
-    } palettes[] = {{"tree_nature", "tree_snow", {5, 6, 7}}, {"house_nature", "house_snow", {9, 10}}};
+    } palettes[] = {{"tree_nature", "tree_snow", {5, 6, 7}},
+                    {"house_nature", "house_snow", {9, 10}}};
     for (const auto& p : palettes) {
         const ImageData* summer = lib.Texture(p.summer);
         const ImageData* snow = lib.Texture(p.snow);
