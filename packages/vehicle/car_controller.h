@@ -81,8 +81,10 @@ public:
     // Signed speed along the car's forward axis, km/h.
     float speed() const;
     float engineRPM() const { return rpm_; }
-    // The front wheels' turn now, degrees, positive to the right.
+    // The front wheels' angle now, degrees (positive to the right), and where each wheel's
+    // centre sits in the car's frame as designed.
     float steerAngle() const { return steerAngle_; }
+    Vec3 wheelHome(int wheel) const { return wheelHome_[static_cast<size_t>(wheel)]; }
     const DriverInput& input() const { return input_; }
     // Wheel order: front left, front right, rear left, rear right.
     const RaycastVehicle* vehicle() const { return vehicle_.get(); }
