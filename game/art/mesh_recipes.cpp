@@ -22,6 +22,7 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Onto a 30 m road: its texture repeats every 6 m.
     {"road_bend_r40", [] { return BuildRoadBend("road_bend_r40", 40, 6); }},
     {"road_bend_l40", [] { return BuildRoadBend("road_bend_l40", -40); }},
+    {"road_mouth", BuildRoadMouth},
     {"wheel", BuildWheel},
     {"car_compact", BuildCompactCar},
     {"car_suv", BuildSuv},
