@@ -70,7 +70,9 @@ void MeshBuilder::Emit(Vec3 a, Vec3 b, Vec3 c, Vec2 ua, Vec2 ub, Vec2 uc, bool p
     Vec3 n = Cross(b - a, c - a);
     if (n.LengthSquared() < 1e-14f) return;
     n = n.Normalized();
-    if (projectUv) {
+    if (fixedUv_) {
+        ua = ub = uc = *fixedUv_;
+    } else if (projectUv) {
         ua = ProjectUv(a, n, uvScale_);
         ub = ProjectUv(b, n, uvScale_);
         uc = ProjectUv(c, n, uvScale_);

@@ -5,6 +5,7 @@
 // position by projecting on the face's dominant axis, in metres divided by the uv scale, so a
 // tiling texture keeps one density across parts of different sizes.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     void SetColor(Color c) { color_ = c; }
     // Metres per texture repeat for projected texture coordinates.
     void SetUvScale(float metresPerRepeat) { uvScale_ = metresPerRepeat; }
+    // Every vertex added while set gets this uv, whatever the shape gives it: one cell of a
+    // palette texture colours the part, so swapping the texture recolours parts one by one.
+    void SetFixedUv(std::optional<Vec2> uv) { fixedUv_ = uv; }
 
     // Counter-clockwise seen from the front; a degenerate triangle is dropped.
     void Triangle(Vec3 a, Vec3 b, Vec3 c);
@@ -62,6 +66,7 @@ private:
     bool mirrored_ = false;
     Color color_ = Color::White();
     float uvScale_ = 1.0f;
+    std::optional<Vec2> fixedUv_;
 };
 
 }  // namespace parkade

@@ -13,6 +13,7 @@ struct QualityLevel {
                            // covers a 3×3 tent: as soft as 3 for less than half the lookups)
     float anisotropy;      // max anisotropic filtering; 1 = off (used only where supported)
     int msaaSamples;       // 0 = off
+    bool fxaa;             // a post-process pass that smooths edges for a fixed cost a pixel
 };
 
 // The level a renderer starts at: kGpuQuality on a graphics card, kSoftwareQuality on a

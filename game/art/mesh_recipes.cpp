@@ -15,7 +15,14 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // An 8 m wide road piece, 40 m long, its texture repeating every 8 m.
     {"road_straight", [] { return BuildTiledPlane("road_straight", 8, 40, 8, false); }},
     // A 200 m square of ground, its texture repeating every 8 m both ways.
-    {"ground", [] { return BuildTiledPlane("ground", 200, 200, 8, true); }},
+    {"ground", [] { return BuildGround(200, 8); }},
+    // Joints of the roads that turn: by 30 or 40 degrees, to the right or the left.
+    {"road_bend_r30", [] { return BuildRoadBend("road_bend_r30", 30); }},
+    {"road_bend_l30", [] { return BuildRoadBend("road_bend_l30", -30); }},
+    // Onto a 30 m road: its texture repeats every 6 m.
+    {"road_bend_r40", [] { return BuildRoadBend("road_bend_r40", 40, 6); }},
+    {"road_bend_l40", [] { return BuildRoadBend("road_bend_l40", -40); }},
+    {"road_mouth", BuildRoadMouth},
     {"wheel", BuildWheel},
     {"car_compact", BuildCompactCar},
     {"car_suv", BuildSuv},
@@ -24,6 +31,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"bus", BuildBus},
     {"forklift", BuildForklift},
     {"forklift_fork", BuildForkliftFork},
+    {"parked_saloon", BuildParkedSaloon},
+    {"parked_lorry", BuildParkedLorry},
     {"traffic_cone", BuildTrafficCone},
     {"barrier_post", BuildBarrierPost},
     {"barrier_arm", BuildBarrierArm},

@@ -1,6 +1,10 @@
 #include "game/art/primitive_meshes.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/assets/mesh_builder.h"
+#include "engine/assets/noise.h"
 #include "game/art/vehicle_layout.h"
 
 namespace parkade {
@@ -44,6 +48,72 @@ MeshData BuildTiledPlane(std::string name, float width, float length, float metr
     float u = tileAcross ? width / metresPerRepeat : 1.0f, v = length / metresPerRepeat;
     b.Quad({-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {0, 0}, {0, v}, {u, v}, {u, 0});
     return std::move(b).Build();
+}
+
+MeshData BuildRoadBend(std::string name, float turnDegrees, float leavingRepeat) {
+    constexpr float kHalfWidth = 4, kPieceScale = 0.2f;
+    const float half = turnDegrees * 0.5f * std::numbers::pi_v<float> / 180;
+    const float mitre = std::tan(half);
+    // Far enough from the joint to cover where the two straight pieces overlap.
+    const float reach = 2 * kHalfWidth * std::fabs(std::tan(2 * half)) + 1;
+    MeshBuilder b(std::move(name));
+    b.SetTransform(Mat4::Scaling({1, 1, 1 / kPieceScale}));
+    // One road's end in its own frame (x across, z along, the joint at z = 0), turned to
+    // `heading` about the joint; the texture runs on as on the straight piece it continues.
+    auto piece = [&](float heading, float repeat, float zLeftStart, float zLeftEnd,
+                     float zRightStart, float zRightEnd) {
+        const Vec3 right{std::cos(heading), 0, -std::sin(heading)};
+        const Vec3 forward{std::sin(heading), 0, std::cos(heading)};
+        auto at = [&](float x, float z) { return right * x + forward * z; };
+        auto uv = [&](float x, float z) {
+            return Vec2{(x + kHalfWidth) / (2 * kHalfWidth), z / repeat};
+        };
+        const float l = -kHalfWidth, r = kHalfWidth;
+        b.Quad(at(l, zLeftStart), at(l, zLeftEnd), at(r, zRightEnd), at(r, zRightStart),
+               uv(l, zLeftStart), uv(l, zLeftEnd), uv(r, zRightEnd), uv(r, zRightStart));
+    };
+    // The road arriving, heading half the turn to the left of the piece, up to the mitre line;
+    // the road leaving, half the turn to the right, from it.
+    piece(-half, 8, -reach, -mitre * -kHalfWidth, -reach, -mitre * kHalfWidth);
+    piece(half, leavingRepeat, mitre * -kHalfWidth, reach, mitre * kHalfWidth, reach);
+    return std::move(b).Build();
+}
+
+MeshData BuildRoadMouth() {
+    // A column of the road texture between the edge line and the first wheel track: asphalt in
+    // every environment (slush in the snow).
+    constexpr float kPlainU = 72.0f / 256;
+    const float hx = kRoadMouthDepth * 0.5f, hz = 4;
+    MeshBuilder b("road_mouth");
+    b.Quad({-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU, 0}, {kPlainU, 1},
+           {kPlainU, 1}, {kPlainU, 0});
+    return std::move(b).Build();
+}
+
+MeshData BuildGround(float size, float metresPerRepeat) {
+    constexpr int kCells = 20;
+    const NoiseField light(8, 8, 3, 17);
+    MeshData m;
+    m.name = "ground";
+    const float cell = size / kCells, half = size * 0.5f;
+    for (int j = 0; j <= kCells; ++j)
+        for (int i = 0; i <= kCells; ++i) {
+            Vec3 p{static_cast<float>(i) * cell - half, 0, static_cast<float>(j) * cell - half};
+            float k =
+                0.8f + 0.2f * light(static_cast<float>(i) * 0.37f, static_cast<float>(j) * 0.37f);
+            m.vertices.push_back(
+                {p, Vec3::Up(), Vec2{p.x + half, p.z + half} / metresPerRepeat, Color{k, k, k, 1}});
+        }
+    // Counter-clockwise seen from above, as the builder's quads.
+    for (int j = 0; j < kCells; ++j)
+        for (int i = 0; i < kCells; ++i) {
+            auto at = [](int x, int z) { return static_cast<uint32_t>(z * (kCells + 1) + x); };
+            uint32_t a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+        }
+    m.boundsMin = {-half, 0, -half};
+    m.boundsMax = {half, 0, half};
+    return m;
 }
 
 MeshData BuildWheel() {

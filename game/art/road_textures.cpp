@@ -45,12 +45,14 @@ struct Wear {
     float operator()(float x, float y) const { return 0.72f + 0.28f * field(x / 16, y / 16); }
 };
 
-// Edge lines and a dashed centre line, as coverage in [0, 1].
-float Markings(Vec2 p) {
-    const float edge0 = 10, edge1 = 18, half = kRoad * 0.5f;
+// Edge lines and a dashed centre line, as coverage in [0, 1]. The texture spans the road's
+// width and 8 m of its length: a 3 m dash and a 5 m gap, edge lines 25 cm wide.
+constexpr float kDash0 = 80, kDash1 = 176;
+float Markings(Vec2 p, float inset = 10) {
+    const float edge0 = inset, edge1 = inset + 8, half = kRoad * 0.5f;
     if (p.x < edge1 + 1) return Rect(p, {edge0, -1}, {edge1, kRoad + 1.0f});
     if (p.x > kRoad - edge1 - 1) return Rect(p, {kRoad - edge1, -1}, {kRoad - edge0, kRoad + 1.0f});
-    if (std::fabs(p.x - half) < 5) return Rect(p, {half - 4, 64}, {half + 4, 192});
+    if (std::fabs(p.x - half) < 5) return Rect(p, {half - 4, kDash0}, {half + 4, kDash1});
     return 0;
 }
 
@@ -67,7 +69,7 @@ ImageData NatureRoad() {
 }
 
 ImageData NightRoad() {
-    // Darker asphalt and brighter paint, with reflective studs between the centre dashes.
+    // Darker asphalt and brighter paint, with reflective studs in the gaps of the centre line.
     PaintCanvas c(kRoad, kRoad);
     const Color paint = Rgb(255, 255, 246), stud = Rgb(255, 206, 84);
     const Asphalt asphalt{Rgb(40, 42, 52), 21};
@@ -77,8 +79,8 @@ ImageData NightRoad() {
         float m = Markings(p);
         Color col = asphalt(x, y);
         if (m > 0) col = Mix(col, paint, m * (0.85f + 0.15f * wear(x, y)));
-        float d =
-            std::min((p - Vec2{kRoad * 0.5f, 16}).Length(), (p - Vec2{kRoad * 0.5f, 240}).Length());
+        float d = std::min((p - Vec2{kRoad * 0.5f, 0}).Length(),
+                           (p - Vec2{kRoad * 0.5f, kRoad}).Length());
         if (d > 24) return col;
         col = Mix(col, stud, std::clamp(3.5f - d, 0.0f, 1.0f));
         return Mix(col, stud, 0.25f * std::exp(-d * d / 60));  // a faint glint around each
@@ -87,29 +89,40 @@ ImageData NightRoad() {
 }
 
 ImageData SnowRoad() {
-    // Packed snow over wet asphalt, worn through along four wheel tracks that wander a little.
+    // Ploughed wet asphalt: snow banked against grey kerbs at both sides, white edge lines, dark
+    // wet wheel tracks in each lane and grey slush left between them.
     PaintCanvas c(kRoad, kRoad);
-    const Color snow = Rgb(234, 240, 248), slush = Rgb(176, 184, 198);
-    const Asphalt wet{Rgb(72, 76, 88), 33};
-    const NoiseField drifts(8, 8, 3, 31), packing(32, 32, 3, 41), sway(8, 8, 2, 37);
-    const float tracks[] = {0.18f, 0.37f, 0.63f, 0.82f};
-    float wander[kRoad];  // sideways drift of the tracks, per row
+    const Color bank = Rgb(236, 242, 250), slush = Rgb(150, 156, 168), paint = Rgb(240, 244, 248);
+    const Color kerb = Rgb(128, 132, 140), joint = Rgb(80, 84, 92);
+    const Asphalt wet{Rgb(82, 86, 98), 33};
+    const NoiseField drifts(8, 8, 3, 31), lumps(4, 16, 3, 35), sway(8, 8, 2, 37);
+    const Wear wear(39);
+    const float tracks[] = {46, 98, 158, 210};  // two wheels in each of two lanes
+    float wander[kRoad];                         // sideways drift of the tracks, per row
     for (int y = 0; y < kRoad; ++y) {
         float v = static_cast<float>(y) + 0.5f;
-        wander[y] = 3 * std::sin(kTwoPi * v / kRoad) + 4 * (sway(1, v / 32) - 0.5f);
+        wander[y] = 2 * std::sin(kTwoPi * v / kRoad) + 3 * (sway(1, v / 32) - 0.5f);
     }
     c.Shade([&](float x, float y) {
-        float cover = 0.9f + 0.1f * drifts(x / 32, y / 32);
+        // The bank's inner edge is lumpy; past it, a kerb stone with a joint every metre.
+        float side = std::min(x, kRoad - x);
+        float bankEdge = 10 + 5 * lumps(x < kRoad * 0.5f ? 0.5f : 2.5f, y / 16);
+        if (side < bankEdge) return Scaled(bank, 0.94f + 0.08f * drifts(x / 8, y / 8));
+        if (side < bankEdge + 7) {
+            float j = std::fmod(y, 32.0f);
+            return (j < 1.5f) ? joint : Scaled(kerb, 0.95f + 0.1f * Hash01(U(x), U(y), 45));
+        }
+        Color col = wet(x, y);
         float drift = wander[static_cast<int>(y)], inTrack = 0;
         for (float t : tracks)
-            inTrack = std::max(inTrack, Smoothstep(12, 6, std::fabs(x - t * kRoad - drift)));
-        if (inTrack > 0) {
-            float worn = 0.4f + 0.45f * packing(x / 8, y / 8);
-            cover = std::min(cover, 1 - inTrack * (1 - worn));
-        }
-        Color top = Mix(slush, snow, Smoothstep(0.5f, 0.95f, cover));
-        top = Scaled(top, 0.97f + 0.06f * (Hash01(U(x), U(y), 43) - 0.5f));
-        return Mix(wet(x, y), top, Smoothstep(0.2f, 0.6f, cover));
+            inTrack = std::max(inTrack, Smoothstep(14, 6, std::fabs(x - t - drift)));
+        // Slush between and beside the tracks, thinner where the wheels ran.
+        float cover = Smoothstep(0.35f, 0.75f, drifts(x / 32, y / 32)) * (1 - inTrack);
+        col = Mix(col, slush, 0.75f * cover);
+        col = Mix(col, Rgb(52, 56, 66), 0.7f * inTrack);  // wet and dark where the tyres ran
+        float m = Markings({x, y}, 26);
+        if (m > 0) col = Mix(col, paint, m * (0.6f + 0.4f * wear(x, y)));
+        return col;
     });
     return c.ToImage("road_snow", true);
 }
@@ -139,6 +152,22 @@ ImageData BayMarking() {
         return Color{1, 1, 1, a};
     });
     return c.ToImage("bay_marking", false);
+}
+
+ImageData ContactShadow() {
+    // The soft dark patch under a vehicle: darkest under the body, fading out past its edges.
+    // Clamped; white, so only alpha varies (the material makes it dark).
+    constexpr int kSize = 64;
+    PaintCanvas c(kSize, kSize);
+    c.Shade([&](float x, float y) {
+        // The quad is 1.4 times the vehicle's width and 1.3 times its length: the box's edge
+        // lies on the vehicle's length, and the fade reaches out past the bumpers.
+        const float inset = 7;
+        float d = sdf::RoundedBox({x, y}, {inset, inset}, {kSize - inset, kSize - inset}, 6);
+        float a = 0.8f * Smoothstep(6.5f, -2, d);
+        return Color{1, 1, 1, a};
+    });
+    return c.ToImage("contact_shadow", false);
 }
 
 }  // namespace parkade::textures

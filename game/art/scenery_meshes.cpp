@@ -1,5 +1,6 @@
 #include "game/art/block_parts.h"
 #include "engine/assets/noise.h"
+#include "game/art/palette_cells.h"
 #include "game/art/prop_meshes.h"
 
 namespace parkade {
@@ -10,7 +11,12 @@ namespace {
 constexpr Color kWall = Color::White();
 constexpr Color kWindow = Rgb(70, 104, 140);
 constexpr Color kDoor = Rgb(112, 74, 44);
-constexpr Color kRoofGrey = Rgb(96, 98, 104);
+
+// Roofs take their colour from the house palette (snow-covered in the snow palette).
+void RoofCell(MeshBuilder& b, int cell) {
+    b.SetColor(Color::White());
+    b.SetFixedUv(PaletteCell(cell));
+}
 
 // Rows of windows over the four walls of a block.
 void AddWindowGrid(MeshBuilder& b, const Block& walls, int floors, int columnsX, int columnsZ,
@@ -27,23 +33,32 @@ void AddWindowGrid(MeshBuilder& b, const Block& walls, int floors, int columnsX,
 
 // A flat roof with a low parapet around its edge.
 void AddFlatRoof(MeshBuilder& b, Vec3 size) {
-    b.SetColor(kRoofGrey);
+    RoofCell(b, palette::kFlatRoof);
     b.Box({0, size.y + 0.1f, 0}, {size.x - 0.4f, 0.2f, size.z - 0.4f});
     for (float side : {-1.0f, 1.0f}) {
         b.Box({side * (size.x * 0.5f - 0.1f), size.y + 0.25f, 0}, {0.2f, 0.5f, size.z});
         b.Box({0, size.y + 0.25f, side * (size.z * 0.5f - 0.1f)}, {size.x - 0.4f, 0.5f, 0.2f});
     }
+    b.SetFixedUv(PaletteCell(palette::kPlain));
+}
+
+MeshBuilder HouseBuilder(std::string name) {
+    MeshBuilder b(std::move(name));
+    b.SetFixedUv(PaletteCell(palette::kPlain));
+    return b;
 }
 
 }  // namespace
 
 MeshData BuildBuildingSmall() {
-    MeshBuilder b("building_small");
+    MeshBuilder b = HouseBuilder("building_small");
     const Vec3 size{6, 4.4f, 6};
     Block walls = MakeBox({0, 0, 0}, size);
     AddBlock(b, walls, kWall);
     // Pitched roof: a block whose top collapses onto a ridge along z, with eaves.
-    AddBlock(b, MakeBlock(size.y, 6.0f, 3.3f, -3.3f, 3.3f, 0.0f, -3.3f, 3.3f), Rgb(188, 72, 52));
+    RoofCell(b, palette::kPitchedRoof);
+    AddBlock(b, MakeBlock(size.y, 6.0f, 3.3f, -3.3f, 3.3f, 0.0f, -3.3f, 3.3f), Color::White());
+    b.SetFixedUv(PaletteCell(palette::kPlain));
     Panel(b, walls.Front(), 0.42f, 0.58f, 0.0f, 0.52f, 0.05f, kDoor);
     for (const Face& f : {walls.Back(), walls.PosX(), walls.NegX()})
         AddPaneRow(b, f, 0.15f, 0.85f, 0.35f, 0.7f, 2, 0.3f, kWindow);
@@ -52,7 +67,7 @@ MeshData BuildBuildingSmall() {
 }
 
 MeshData BuildBuildingTall() {
-    MeshBuilder b("building_tall");
+    MeshBuilder b = HouseBuilder("building_tall");
     const Vec3 size{8, 19.5f, 8};
     Block walls = MakeBox({0, 0, 0}, size);
     AddBlock(b, walls, kWall);
@@ -63,7 +78,7 @@ MeshData BuildBuildingTall() {
 }
 
 MeshData BuildBuildingWide() {
-    MeshBuilder b("building_wide");
+    MeshBuilder b = HouseBuilder("building_wide");
     const Vec3 size{14, 6.5f, 8};
     Block walls = MakeBox({0, 0, 0}, size);
     AddBlock(b, walls, kWall);
@@ -78,17 +93,21 @@ MeshData BuildBuildingWide() {
 
 MeshData BuildTree() {
     MeshBuilder b("tree");
+    b.SetFixedUv(PaletteCell(palette::kPlain));
     b.SetColor(Rgb(118, 80, 50));
     b.Cylinder({0, 0, 0}, 0.18f, 1.3f, 7);
+    // Three tiers, each with a cap over its top half a little proud of it: the same green in
+    // the summer palette, snow in the winter one.
     const struct {
         float base, radius, height;
-        Color color;
-    } tiers[] = {{1.0f, 1.3f, 1.8f, Rgb(44, 132, 70)},
-                 {1.9f, 1.05f, 1.6f, Rgb(54, 150, 78)},
-                 {2.8f, 0.75f, 1.8f, Rgb(66, 168, 88)}};
-    for (const auto& t : tiers) {
-        b.SetColor(t.color);
+    } tiers[] = {{1.0f, 1.3f, 1.8f}, {1.9f, 1.05f, 1.6f}, {2.8f, 0.75f, 1.8f}};
+    b.SetColor(Color::White());
+    for (int i = 0; i < 3; ++i) {
+        const auto& t = tiers[i];
+        b.SetFixedUv(PaletteCell(palette::kTreeTier + i));
         b.Cone({0, t.base, 0}, t.radius, t.height, 8);
+        b.SetFixedUv(PaletteCell(palette::kTreeCap + i));
+        b.Cone({0, t.base + t.height * 0.5f, 0}, t.radius * 0.53f, t.height * 0.515f, 8);
     }
     return std::move(b).Build();
 }

@@ -14,9 +14,17 @@ ImageData Road(Environment e);
 ImageData Ground(Environment e);
 ImageData Sky(Environment e);
 ImageData BayMarking();
-// Pale ripples for water; the material's colour gives it its blue.
-ImageData Water();
+// Ripples for water: pale by day, dark under a snow or night sky.
+ImageData Water(Environment e);
+// The soft shadow laid under a vehicle (white, alpha only: its material darkens it).
+ImageData ContactShadow();
+// Palettes for the trees' and houses' parts (palette_cells.h): green trees and red roofs, or
+// snow on them (Snow; Night uses the Nature ones).
+ImageData TreePalette(Environment e);
+ImageData HousePalette(Environment e);
 // Paint for vehicle number 1..6 (how bodies map it: vehicle_layout.h).
 ImageData Paint(int vehicle);
+// Paint for the parked cars and lorries, 1..3.
+ImageData ParkedPaint(int n);
 
 }  // namespace parkade::textures

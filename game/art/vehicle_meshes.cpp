@@ -72,6 +72,24 @@ Car AddCar(MeshBuilder& b, const VehicleShape& s, const CarRecipe& r) {
     return car;
 }
 
+// The bus's and the lorry's chassis: bumpers and a lower body up to `beltY`, with lamps and a
+// grille on its ends.
+BodyEnds AddHeavyChassis(MeshBuilder& b, const VehicleShape& s, float beltY, float halfX) {
+    AddBumpers(b, s, 0.6f, 0.15f);
+    const LowerBody lower{.y0 = 0.36f,
+                          .y1 = beltY,
+                          .halfX = halfX,
+                          .zBack = -5.11f,
+                          .zFront = 5.11f,
+                          .nose = 0.05f,
+                          .tail = 0.02f};
+    BodyEnds ends = AddLowerBody(b, s, lower);
+    AddHeadlamps(b, ends.front.Front(), 0.45f, 0.36f);
+    AddTaillamps(b, ends.back.Back(), 0.6f, 0.4f);
+    Panel(b, ends.front.Front(), 0.3f, 0.7f, 0.2f, 0.6f, 0.015f, kTrim);
+    return ends;
+}
+
 }  // namespace
 
 MeshData BuildCompactCar() {
@@ -196,17 +214,10 @@ MeshData BuildSportsCar() {
 MeshData BuildBus() {
     const VehicleShape& s = kBusShape;
     MeshBuilder b = StartBody("bus", s);
-    AddBumpers(b, s, 0.6f, 0.15f);
-    const LowerBody lower{.y0 = 0.36f,
-                          .y1 = 1.3f,
-                          .halfX = 1.275f,
-                          .zBack = -5.11f,
-                          .zFront = 5.11f,
-                          .nose = 0.05f,
-                          .tail = 0.02f};
-    BodyEnds ends = AddLowerBody(b, s, lower);
+    const float belt = 1.3f;
+    BodyEnds ends = AddHeavyChassis(b, s, belt, 1.275f);
     const float roof = 3.05f;
-    Block upper = MakeBlock(lower.y1, roof, 1.25f, -5.11f, 5.11f, 1.18f, -5.0f, 4.95f);
+    Block upper = MakeBlock(belt, roof, 1.25f, -5.11f, 5.11f, 1.18f, -5.0f, 4.95f);
     AddBlock(b, upper, kPaint);
 
     // Windscreen and destination sign, a small rear window, a row of side windows, the door.
@@ -217,10 +228,6 @@ MeshData BuildBus() {
     AddPaneRow(b, upper.NegX(), 0.03f, 0.97f, 0.2f, 0.82f, 7, 0.02f, kGlass);
     Panel(b, upper.PosX(), 0.03f, 0.12f, 0.0f, 0.86f, 0.02f, kGlass);
     Panel(b, ends.front.PosX(), 0.02f, 0.3f, 0.05f, 1.0f, 0.02f, kTrim);  // lower door
-
-    AddHeadlamps(b, ends.front.Front(), 0.45f, 0.36f);
-    AddTaillamps(b, ends.back.Back(), 0.6f, 0.4f);
-    Panel(b, ends.front.Front(), 0.3f, 0.7f, 0.2f, 0.6f, 0.015f, kTrim);
     b.SetColor(kChrome);
     b.Box({0, (roof + s.top) * 0.5f, -1.0f}, {1.2f, s.top - roof, 2.0f});  // roof air unit
     return FinishBody(std::move(b));
@@ -271,6 +278,49 @@ MeshData BuildForklift() {
     b.Cylinder({0, 0.2f, mastZ}, 0.05f, 1.5f, 8);
     b.SetColor(kTaillamp);
     for (float x : {-0.4f, 0.4f}) b.Box({x, 0.95f, back + 0.02f}, {0.12f, 0.08f, 0.04f});
+    return FinishBody(std::move(b));
+}
+
+// The parked cars' saloon: the compact's footprint and wheels with a short cabin in the middle
+// and a boot behind it, so no parked car has the outline of a car the player drives.
+MeshData BuildParkedSaloon() {
+    const VehicleShape& s = kCompactShape;
+    MeshBuilder b = StartBody("parked_saloon", s);
+    AddCar(b, s,
+           {.bumperHeight = 0.48f,
+            .bumperDepth = 0.14f,
+            .body = {.y0 = 0.28f,
+                     .y1 = 0.84f,
+                     .halfX = 0.87f,
+                     .zBack = -1.82f,
+                     .zFront = 1.82f,
+                     .nose = 0.16f,
+                     .tail = 0.12f},
+            .cabinTop = s.top - 0.04f,
+            .cabinHalfX = 0.8f,
+            .cabinBack = -1.05f,
+            .cabinFront = 0.72f,
+            .roofHalfX = 0.66f,
+            .roofBack = -0.72f,
+            .roofFront = 0.1f,
+            .sideWindows = 2});
+    return FinishBody(std::move(b));
+}
+
+// The parked lorry: the bus's footprint and wheels, a low cab in front of a tall box body.
+MeshData BuildParkedLorry() {
+    const VehicleShape& s = kBusShape;
+    MeshBuilder b = StartBody("parked_lorry", s);
+    const float belt = 1.2f;
+    AddHeavyChassis(b, s, belt, 1.2f);
+    Block cab = MakeBlock(belt, 2.7f, 1.2f, 3.55f, 5.11f, 1.1f, 3.6f, 4.8f);
+    AddBlock(b, cab, kPaint);
+    Panel(b, cab.Front(), 0.08f, 0.92f, 0.3f, 0.92f, 0.02f, kGlass);
+    Panel(b, cab.PosX(), 0.1f, 0.75f, 0.35f, 0.9f, 0.02f, kGlass);
+    Panel(b, cab.NegX(), 0.25f, 0.9f, 0.35f, 0.9f, 0.02f, kGlass);
+    Block box = MakeBlock(belt, s.top, 1.275f, -5.11f, 3.4f, 1.275f, -5.11f, 3.4f);
+    AddBlock(b, box, kPaint);
+    Panel(b, box.Back(), 0.49f, 0.51f, 0.05f, 0.95f, 0.015f, kTrim);  // the doors' seam
     return FinishBody(std::move(b));
 }
 

@@ -10,6 +10,7 @@
 #include "game/controls/set_controls.h"
 #include "game/controls/steering.h"
 #include "game/controls/top_down_camera.h"
+#include "game/controls/wheel_follows_car.h"
 #include "game/controls/wheel_link.h"
 
 namespace parkade {
@@ -21,6 +22,7 @@ void RegisterControlsComponents() {
     r.Add<GearButton>();
     r.Add<CameraRotate>();
     r.Add<WheelLink>();
+    r.Add<WheelFollowsCar>();
     r.Add<TopDownCamera>();
     r.Add<CameraSwitch>();
     r.Add<SceneControlMode>();

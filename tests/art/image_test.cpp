@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/art/game_art_library.h"
 
@@ -56,8 +57,10 @@ TEST_F(Images, TexturesArePowerOfTwoAndTileWithoutSeams) {
         EXPECT_EQ(t->name, name);
         EXPECT_TRUE(PowerOfTwo(t->width) && PowerOfTwo(t->height)) << name;
         ASSERT_EQ(t->rgba.size(), static_cast<size_t>(t->width) * t->height * 4);
-        if (name == "bay_marking" || name.starts_with("paint_")) {
-            EXPECT_FALSE(t->repeat) << name;  // laid once over a bay or a body
+        if (name == "bay_marking" || name == "contact_shadow" || name.starts_with("paint_") ||
+            name.starts_with("parked_paint_") || name.starts_with("tree_") ||
+            name.starts_with("house_")) {
+            EXPECT_FALSE(t->repeat) << name;  // laid once over a bay or a body, or a palette
             continue;
         }
         EXPECT_TRUE(t->repeat) << name;
@@ -65,6 +68,41 @@ TEST_F(Images, TexturesArePowerOfTwoAndTileWithoutSeams) {
         EXPECT_TRUE(WrapsSmoothly(*t, true)) << name;
         if (!name.starts_with("sky_")) {
             EXPECT_TRUE(WrapsSmoothly(*t, false)) << name;
+        }
+    }
+}
+
+// Dark and most opaque under the middle of the vehicle, gone at the quad's edges.
+TEST_F(Images, TheContactShadowFadesFromItsMiddleToNothing) {
+    const ImageData* t = lib.Texture("contact_shadow");
+    ASSERT_NE(t, nullptr);
+    const int mid = t->width / 2;
+    EXPECT_GT(Px(*t, mid, mid)[3], 150);
+
+    for (int edge : {0, t->width - 1}) {
+        EXPECT_LE(Px(*t, edge, mid)[3], 2);
+        EXPECT_LE(Px(*t, mid, edge)[3], 2);
+    }
+}
+
+// The snow palettes cover tree tops and roofs in white and keep the rest; the summer ones have
+// no white there.
+TEST_F(Images, SnowPalettesWhitenTreeTopsAndRoofsOnly) {
+    auto cell = [](const ImageData& t, int i) { return Px(t, (i % 4) * 4 + 2, (i / 4) * 4 + 2); };
+    auto white = [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+    const struct {
+        const char *summer, *snow;
+        std::vector<int> covered;
+    } palettes[] = {{"tree_nature", "tree_snow", {5, 6, 7}},
+                    {"house_nature", "house_snow", {9, 10}}};
+    for (const auto& p : palettes) {
+        const ImageData* summer = lib.Texture(p.summer);
+        const ImageData* snow = lib.Texture(p.snow);
+        ASSERT_TRUE(summer && snow) << p.summer;
+        EXPECT_TRUE(white(cell(*snow, 0)) && white(cell(*summer, 0))) << "plain cell";
+        for (int i : p.covered) {
+            EXPECT_TRUE(white(cell(*snow, i))) << p.snow << " cell " << i;
+            EXPECT_FALSE(white(cell(*summer, i))) << p.summer << " cell " << i;
         }
     }
 }

@@ -13,7 +13,9 @@ namespace parkade {
 namespace {
 
 // Meshes that are open surfaces rather than closed solids.
-const std::set<std::string_view> kFlat = {"plane", "road_straight", "ground", "water"};
+const std::set<std::string_view> kFlat = {"plane",         "road_straight", "road_bend_r30",
+                                          "road_bend_l30", "road_bend_r40", "road_bend_l40",
+                                          "road_mouth",    "ground",        "water"};
 
 bool Finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

@@ -159,6 +159,44 @@ TEST_F(ControlsTest, EachSchemeDrivesTheCarForwardAndToTheRight) {
     }
 }
 
+// Steered with the keys, the on-screen wheel turns as far as the car's front wheels do (full
+// lock is the wheel's full turn), and comes back to centre with them; a finger on it still wins.
+TEST_F(ControlsTest, TheOnScreenWheelTurnsWithTheCarWhenTheKeysSteer) {
+    OpenWith(std::string("Steering"));
+    Frames(30);
+    const std::string wheelPath = std::string(kSteeringGroup) + "/Wheel";
+    SceneObject& wheel = Get(wheelPath);
+    // How far the image's turn on screen (clockwise) is from `degrees`, a whole turn either way
+    // being no difference.
+    auto off = [&wheel](float degrees) {
+        return std::fabs(std::remainder(-wheel.eulerAngles().z - degrees, 360.0f));
+    };
+    for (const Key key : {Key::Right, Key::Left}) {
+        const float side = key == Key::Right ? 1.0f : -1.0f;
+        SCOPED_TRACE(side);
+        rt().input().QueueKey(key, true);
+        Frames(30);
+        const float expected = Car().steerAngle() / Car().maxSteerAngle * 270;
+        EXPECT_GT(expected * side, 150);
+        EXPECT_LT(off(expected), 1) << expected;
+        rt().input().QueueKey(key, false);
+        Frames(60);
+        EXPECT_LT(off(0), 0.5);
+        EXPECT_NEAR(Car().steerAngle(), 0, 0.1);
+    }
+    // Held by a finger and turned a quarter anticlockwise while the keys steer right.
+    const Vec2 c = ScreenCenter(wheelPath);
+    rt().input().QueueKey(Key::Right, true);
+    Touch(2, c + Vec2{0, 150}, true);
+    Frame();
+    for (int deg = 5; deg <= 90; deg += 5) {
+        const float r = deg * std::numbers::pi_v<float> / 180;
+        rt().input().QueuePointerMove(2, c + Vec2{-std::sin(r), std::cos(r)} * 150);
+        Frame();
+    }
+    EXPECT_LT(off(-90), 1);
+}
+
 TEST_F(ControlsTest, TheGearButtonTogglesTwiceAtStartThenEachPressReversesTheCar) {
     OpenWith(std::string("Buttons"));
     Scrollbar& selector = *Control<Scrollbar>("Gear Selector");

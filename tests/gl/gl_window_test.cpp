@@ -184,6 +184,36 @@ TEST_F(GlWindowTest, EveryQualityLevelRendersAndBothWindingsFaceTheCamera) {
     }
 }
 
+// Every level smooths polygon edges (a post-process pass, a lower render scale filtered up, or
+// multisampling): along the slanted top of a red box against black, the topmost lit pixel of
+// many columns is only partly red. Drawn at full scale with no smoothing, every one is all red.
+TEST_F(GlWindowTest, EveryQualityLevelSmoothsTheEdgesOfPolygons) {
+    for (int level = 0; level < static_cast<int>(QualityLevels().size()); ++level) {
+        SCOPED_TRACE(QualityAt(level).name);
+        renderer->SetQuality(level);
+        RenderFrame f = Frame(scene, w, h);
+        f.ui.clear();
+        f.items.clear();
+        f.camera.clearToSky = false;
+        f.camera.clearColor = {0, 0, 0, 1};
+        f.fog.mode = FogMode::Off;
+        f.sun.shadows = false;
+        f.items.push_back({scene.box, scene.vehicle,
+                           Mat4::TRS({0, 1, 4}, Quat::Euler(0, 0, 12), {6, 2, 2}), false});
+        ImageData shot = RenderShot(f, "edges");
+        int columns = 0, partial = 0;
+        for (int x = w / 2 - 120; x < w / 2 + 120; ++x) {
+            int top = h - 1;
+            while (top > 3 && At(shot, x, top).r <= 20) --top;
+            if (top <= 3) continue;
+            ++columns;
+            partial += At(shot, x, top).r < 0.75f * At(shot, x, top - 3).r;
+        }
+        EXPECT_GT(columns, 200);
+        EXPECT_GT(partial, columns / 3) << partial << " of " << columns;
+    }
+}
+
 TEST_F(GlWindowTest, NightFrameIsDarkButHeadlightsLightTheGround) {
     renderer->SetQuality(2);
     RenderFrame f = Frame(scene, w, h);

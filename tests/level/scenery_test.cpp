@@ -86,7 +86,7 @@ TEST_F(SceneryTest, TheResultBannersShineSweepsAcross) {
     Frame();
     manager->LevelComplete = true;
     Frame();
-    SceneObject& shine = Get("Level Complete Window/Body/Banner/Shine");
+    SceneObject& shine = Get("Level Complete Window/Body/Banner/Shine Track/Shine");
     const float start = shine.localPosition().x;
     Run(7.5);
     EXPECT_GT(shine.localPosition().x, start + 300);

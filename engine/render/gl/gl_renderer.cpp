@@ -11,6 +11,7 @@
 #include "engine/render/camera_math.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/gl_fxaa.h"
 #include "engine/render/gl/gl_targets.h"
 #include "engine/render/gl/gl_ui.h"
 #include "engine/render/id_table.h"
@@ -168,6 +169,7 @@ private:
     int depthModel_ = kDepthUnbuilt, depthViewProj_ = -1;
     gl::UiPass ui_;
     Framebuffer scene_, resolve_, interface_, shadow_;
+    gl::FxaaPass fxaa_;
     // What the last frame composites: the scene's colour texture (white_ without a scene) and
     // its tint (the clear colour without a scene).
     unsigned compositeScene_ = 0;
@@ -792,6 +794,8 @@ void GlRenderer::Render(const RenderFrame& f) {
             src = &resolve_;
         }
         compositeScene_ = src->colorTexture();
+        if (q.fxaa)
+            if (unsigned smoothed = fxaa_.Apply(*src, es_, emptyVao_)) compositeScene_ = smoothed;
         compositeTint_ = Color::White();
     }
 
