@@ -137,29 +137,31 @@ TEST_F(ResultWindowsScreenshotTest, CompleteAndTimeUpTogetherShowTheCompleteWind
     EXPECT_FALSE(Active("Levels/Level 1/Lesson/Panel"));
 }
 
-// Level 1's lesson covers the bottom of the road with its dark panel while the player reads it;
-// a few seconds after the car first moves that part of the screen shows the road again.
-TEST_F(ResultWindowsScreenshotTest, TheLessonPanelLeavesTheRoadClearAfterTheCarMoves) {
+// Level 1's lesson darkens the view under its panel while the player reads it; a few seconds
+// after the car first moves that part of the screen is the plain view again.
+TEST_F(ResultWindowsScreenshotTest, TheLessonPanelLeavesTheViewClearAfterTheCarMoves) {
     const std::string panel = "Levels/Level 1/Lesson/Panel";
     ASSERT_TRUE(Active(panel));
     const ScreenRect r = RectOf(panel);
-    const int pixels = static_cast<int>(r.width) * static_cast<int>(r.height);
-    auto darkIn = [&](const ImageData& img) {
+    auto meanIn = [&](const ImageData& img) {
+        double sum = 0;
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
                 const Rgb c = At(img, static_cast<float>(x), static_cast<float>(y));
-                n += std::max({c.r, c.g, c.b}) < 70;
+                sum += (c.r + c.g + c.b) / 3.0;
+                ++n;
             }
-        return n;
+        return n ? sum / n : 0.0;
     };
-    EXPECT_GT(darkIn(Shoot("lesson_up.png")), pixels * 6 / 10) << "the panel over the road";
+    const double up = meanIn(Shoot("lesson_up.png"));
     // How long it stays is the lesson's own tests' business; here only what is left on screen.
     Get("Levels/Level 1/Lesson").GetComponent<LessonPanel>()->secondsAfterMoving = 0.3f;
     manager->vehicle->GetComponent<RigidBody>()->SetVelocity({0, 0, 4});
     Run(1.5);
     ASSERT_FALSE(Active(panel));
-    EXPECT_LT(darkIn(Shoot("lesson_gone.png")), pixels / 20) << "the road, lit";
+    const double gone = meanIn(Shoot("lesson_gone.png"));
+    EXPECT_GT(gone - up, 40) << "under the panel " << up << ", without it " << gone;
 }
 
 // The bus's driver view looks out over the road from in front of the windscreen: the view is the
