@@ -73,6 +73,10 @@ void Input::QueueText(std::string_view utf8) { textQueue_.append(utf8); }
 
 void Input::BeginFrame() {
     withheld_ = false;
+    active_ = !keyQueue_.empty() || !pointerQueue_.empty() || !textQueue_.empty() ||
+              pendingPad_.wentDown != 0 ||
+              std::any_of(pendingPad_.values.begin(), pendingPad_.values.end(),
+                          [](float v) { return v > 0.5f; });
     down_.fill(false);
     up_.fill(false);
     for (const KeyEvent& e : keyQueue_) {

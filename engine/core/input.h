@@ -101,6 +101,9 @@ public:
     // ad) and has read what it needs.
     void WithholdFrame();
     const std::vector<Pointer>& Pointers() const { return pointers_; }
+    // The player did something this frame: a key or button pressed or let go, a pointer moved,
+    // pressed or let go, text typed, or the controller held past half-way.
+    bool activeThisFrame() const { return active_; }
     std::string_view TextThisFrame() const { return withheld_ ? std::string_view() : text_; }
     // Accelerometer in g, device frame (x right, y up, z out of the screen). On the desktop the
     // window backend emulates tilt from the Q/E keys.
@@ -121,6 +124,7 @@ private:
     std::vector<Pointer> pointers_;
     Vec3 tilt_{0, -1, 0};
     GamepadState pad_, pendingPad_, idlePad_;
+    bool active_ = false;
     bool withheld_ = false;
     int screenW_ = 1920, screenH_ = 1080;
 };

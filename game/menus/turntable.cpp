@@ -11,12 +11,16 @@ void Turntable::Created() {
 }
 
 void Turntable::Frame() {
-    angle_ = std::fmod(angle_ + degreesPerSecond * runtime().time().unscaledDeltaTime, 360.0f);
+    const float dt = runtime().time().unscaledDeltaTime;
+    idle_ = runtime().input().activeThisFrame() ? 0 : idle_ + dt;
+    if (resting()) return;
+    angle_ = std::fmod(angle_ + degreesPerSecond * dt, 360.0f);
     object().SetLocalRotation(Quat::Euler({0, angle_, 0}));
 }
 
 void Turntable::Reflect(TypeBuilder<Turntable>& t) {
     t.field("degreesPerSecond", &Turntable::degreesPerSecond);
+    t.field("restAfterSeconds", &Turntable::restAfterSeconds);
 }
 
 }  // namespace parkade

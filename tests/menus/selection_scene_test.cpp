@@ -19,6 +19,7 @@
 #include "game/level/game_level.h"
 #include "game/menus/level.h"
 #include "game/menus/menu_focus.h"
+#include "game/menus/turntable.h"
 #include "game/shop/vehicle_selection.h"
 #include "game/ui/dialogue.h"
 
@@ -109,6 +110,30 @@ TEST_F(SelectionSceneTest, FirstRunLoadsTheMenuBehindTheBarAndAsksForTheName) {
     EXPECT_EQ(prefs().GetString("Mode"), "Nature");
     EXPECT_EQ(Find("Menu/Main Menu/Modes/Nature")->GetComponent<Image>()->sprite().name, "mode_card_on");
     EXPECT_EQ(Find("Menu/Main Menu/Modes/Snow")->GetComponent<Image>()->sprite().name, "mode_card");
+}
+
+// The showroom's vehicle turns while the player is about and rests when nobody is, so a menu left
+// open stops changing (and drawing); the next key sets it turning again.
+TEST_F(SelectionSceneTest, TheShowroomRestsWhenNobodyIsThereAndTurnsAgainOnAKey) {
+    prefs().SetString("PlayerName", "Kim");
+    OpenMenu();
+    Turntable* table = nullptr;
+    rt().activeScene()->ForEachObject([&table](SceneObject& o) {
+        if (!table) table = o.GetComponent<Turntable>();
+    });
+    ASSERT_NE(table, nullptr);
+    const Quat start = table->object().localRotation();
+    Frames(60);
+    EXPECT_NE(table->object().localRotation(), start);  // turning
+    Frames(static_cast<int>(table->restAfterSeconds * 60));
+    ASSERT_TRUE(table->resting());
+    const Quat rested = table->object().localRotation();
+    Frames(120);
+    EXPECT_EQ(table->object().localRotation(), rested);
+    Tap(Key::Left);
+    Frames(30);
+    EXPECT_FALSE(table->resting());
+    EXPECT_NE(table->object().localRotation(), rested);
 }
 
 TEST_F(SelectionSceneTest, TheNameIsTypedAndConfirmedWithKeysWithoutLeavingTheMainMenu) {
