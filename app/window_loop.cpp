@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "app/game_host.h"
+#include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
 #include "app/window_drawing.h"
 #include "app/window_state_file.h"
-#include "engine/assets/png_writer.h"
 #include "engine/graphics/display_settings.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/scene_graphics.h"
@@ -35,13 +35,6 @@ bool OffscreenWanted(const Options& o) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string_view asked = driver ? driver : "";
     return o.screenshot || o.benchRender || asked == "offscreen" || asked == "dummy";
-}
-
-std::filesystem::path ScreenshotName(const std::filesystem::path& folder) {
-    for (int i = 1;; ++i) {
-        auto p = folder / ("screenshot-" + std::to_string(i) + ".png");
-        if (!std::filesystem::exists(p)) return p;
-    }
 }
 
 }  // namespace
@@ -181,13 +174,7 @@ bool WindowLoop::Step() {
     rt.RunFrame(dt);
     ++frames_;
     if (UiSystem* ui = rt.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
-    if (rt.input().GetKeyDown(Key::F12)) {
-        auto path = ScreenshotName(host_.dataFolder());
-        if (WritePng(path, window_.renderer->Screenshot()))
-            rt.log().Write("Screenshot saved to " + path.string());
-        else
-            rt.log().Write("Screenshot could not be written to " + path.string());
-    }
+    if (rt.input().GetKeyDown(Key::F12)) SaveScreenshot(*window_.renderer, host_.dataFolder(), rt.log());
     const bool drew = !hidden && !window_.renderer->LastStats().unchanged;
     if (drew) {
         window.SwapBuffers();

@@ -56,6 +56,12 @@ function(parkade_expose target scope dir)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# The sanitizer build is unoptimised so that it compiles quickly, but its tests then spend most
+# of their time in the vector math, the runtime, interface layout, physics and the car: the
+# modules named in PARKADE_FAST_MODULES are compiled at -O1 whatever the build type (the slowest
+# tests run twice as fast for a few seconds more of compiling).
+set(PARKADE_FAST_MODULES "" CACHE STRING "Modules compiled at -O1 in any build type")
+
 # parkade_module(NAME DIR folder DEPS a b c PRIVATE_DEPS x y)
 function(parkade_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -66,6 +72,9 @@ function(parkade_module name)
     parkade_expose(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
     parkade_warnings(${name})
+    if(name IN_LIST PARKADE_FAST_MODULES)
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
   else()
     add_library(${name} INTERFACE)
     parkade_expose(${name} INTERFACE ${dir})
@@ -73,9 +82,9 @@ function(parkade_module name)
   endif()
 endfunction()
 
-# parkade_test(NAME file-or-folder DEPS ...) : one gtest executable registered with CTest.
+# parkade_test(NAME DIR folder DEPS ... [COST n]) : one gtest executable registered with CTest.
 function(parkade_test name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -89,5 +98,11 @@ function(parkade_test name)
   # GoogleTest and library code again. Names local to a test file (its anonymous namespace) must
   # therefore differ from those of the other files of its folder.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PARKADE_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  # COST: ctest starts costly tests first, so that on two cores the longest one runs beside the
+  # others instead of alone at the end.
+  set(props ENVIRONMENT "PARKADE_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  if(T_COST)
+    list(APPEND props COST ${T_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

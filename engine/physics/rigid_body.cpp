@@ -1,5 +1,7 @@
 #include "engine/physics/rigid_body.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet_internal.h"
 
@@ -26,8 +28,9 @@ void RigidBody::Disabled() {
     if (world_) WorldImpl::Of(*world_).RemoveBody(*this);
 }
 
+// From a gram to a million tonnes: past that Bullet's inertia and impulses overflow to infinity.
 void RigidBody::SetMass(float kg) {
-    mass_ = kg > 0 ? kg : 1e-3f;
+    mass_ = kg > 1e-3f ? std::min(kg, 1e9f) : 1e-3f;  // NaN too
     if (rec_) rec_->dirty = true;
 }
 

@@ -52,9 +52,9 @@ float CarController::speed() const {
     return rb ? Dot(rb->velocity(), object().forward()) * 3.6f : 0.0f;
 }
 
-// Scenes and the driver can set any finite value; the car is built only from values that
-// simulate (a car of 0 kg is flung kilometres by its own springs, a spring at 3.4e38 Hz turns
-// its position into NaN).
+// Scenes and the driver can set any finite value; the car is built and driven only from values
+// that simulate (a car of 0 kg is flung kilometres by its own springs, a spring at 3.4e38 Hz
+// turns its position into NaN, an engine of 3.4e38 N m its speed into infinity).
 void CarController::KeepTuningInRange() {
     mass = std::clamp(mass, 10.0f, 100000.0f);
     for (float* v : {&size.x, &size.y, &size.z}) *v = std::clamp(std::fabs(*v), 0.1f, 50.0f);
@@ -69,6 +69,13 @@ void CarController::KeepTuningInRange() {
     antiRoll = std::clamp(antiRoll, 0.0f, 1.0e6f);
     for (float* torque : {&engineTorque, &brakeTorque, &handbrakeTorque})
         *torque = std::clamp(*torque, 0.0f, 1.0e6f);
+    engineBraking = std::clamp(engineBraking, 0.0f, 2.0f);
+    for (float* kmh : {&maxSpeed, &maxReverseSpeed, &highSpeedSteerAngleAtSpeed})
+        *kmh = std::clamp(*kmh, 0.0f, 1000.0f);
+    for (float* rpm : {&minEngineRPM, &maxEngineRPM}) *rpm = std::clamp(*rpm, 0.0f, 100000.0f);
+    for (float* degrees : {&maxSteerAngle, &highSpeedSteerAngle})
+        *degrees = std::clamp(*degrees, 0.0f, 80.0f);
+    steerSpeed = std::clamp(steerSpeed, 0.0f, 10000.0f);
 }
 
 void CarController::Created() {
@@ -202,6 +209,7 @@ void CarController::Frame() {
 }
 
 void CarController::FixedStep() {
+    KeepTuningInRange();  // the values each step reads may have been set since the last one
     GatherInput();
     if (replayNext_ < replay_.size()) {
         const StepInput& step = replay_[replayNext_++];

@@ -1,5 +1,5 @@
 // Every integer the game keeps in the preference store, at the ends of its range, through a whole
-// level: start, play, complete, the results, and the way back to the menu. The sanitizer build turns any
+// level: start, play, complete, the results, and the way back to the menu's level selection. The sanitizer build turns any
 // arithmetic that overflows on such a value into a failure here.
 #include <cmath>
 #include <functional>
@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kIntKeys[] = {
     "Level", "Vehicle", "UnlockedLevels", "ShowSettingDialogue", "Sound",       "Quality",
     "RateUs", "RemoveAds", "Cash",         "Gold",                "Points",      "Star",
-    "LevelEarning", "LevelPoints", "LevelTime"};
+    "LevelEarning", "LevelPoints", "LevelTime",          "MusicVolume",         "EffectsVolume",
+    "GraphicsLevel", "Vsync"};
 
 using StoredExtremesTest = GamePlayTest;
 
@@ -42,7 +43,9 @@ TEST_F(StoredExtremesTest, EveryIntegerKeyAtEveryExtremePlaysLevelOne) {
         EXPECT_TRUE(Active(kCompleteWindow));
         manager->Next();
         EXPECT_EQ(prefs().GetString("State"), "LevelSelection");
-        Frames(2);
+        Frames(5);
+        ASSERT_NE(rt().activeScene(), nullptr);
+        EXPECT_EQ(rt().activeScene()->name(), "Selection") << LogText();
     }
 }
 
@@ -76,7 +79,8 @@ TEST_F(StoredExtremesTest, DamageAtTheEndsOfTheIntRangeStopsThere) {
 }
 
 // Tuning a scene or the driver can give the car: it still drives like a car, never flung away
-// and never to NaN.
+// and never to NaN, whether the change is applied (ApplyTuning) or only set, as the driver's
+// `set` leaves it for the values each step reads.
 TEST_F(StoredExtremesTest, TuningThatCannotSimulateIsKeptInRange) {
     constexpr float kHuge = 3.4e38f;
     const std::vector<std::pair<const char*, std::function<void(CarController&)>>> cases = {
@@ -86,20 +90,35 @@ TEST_F(StoredExtremesTest, TuningThatCannotSimulateIsKeptInRange) {
         {"huge wheels", [](CarController& c) { c.wheelRadius = kHuge; }},
         {"negative suspension", [](CarController& c) { c.suspensionDistance = -1; }},
         {"inside-out body", [](CarController& c) { c.size = {-kHuge, -1, kHuge}; }},
+        {"huge engine", [](CarController& c) { c.engineTorque = kHuge; }},
+        {"huge engine braking", [](CarController& c) { c.engineBraking = kHuge; }},
+        {"huge grip and anti-roll",
+         [](CarController& c) {
+             c.tyreGrip = kHuge;
+             c.antiRoll = kHuge;
+         }},
+        {"huge speed limit and steering",
+         [](CarController& c) {
+             c.maxSpeed = kHuge;
+             c.maxSteerAngle = -kHuge;
+             c.steerSpeed = kHuge;
+         }},
     };
-    for (const auto& [what, tune] : cases) {
-        SCOPED_TRACE(what);
-        Open(1, 1);
-        Frame();
-        CarController& car = *manager->carControllerV3;
-        const Vec3 start = car.object().position();
-        tune(car);
-        car.ApplyTuning();
-        car.SetOverrideInput(1, 0, 0);
-        Run(2);
-        const Vec3 at = car.object().position();
-        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
-        EXPECT_LT((at - start).Length(), 100.0f) << "2 s of full throttle";
+    for (bool applied : {true, false}) {
+        for (const auto& [what, tune] : cases) {
+            SCOPED_TRACE(std::string(what) + (applied ? ", applied" : ", only set"));
+            Open(1, 1);
+            Frame();
+            CarController& car = *manager->carControllerV3;
+            const Vec3 start = car.object().position();
+            tune(car);
+            if (applied) car.ApplyTuning();
+            car.SetOverrideInput(1, 0, 1);
+            Run(2);
+            const Vec3 at = car.object().position();
+            ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+            EXPECT_LT((at - start).Length(), 100.0f) << "2 s of full throttle";
+        }
     }
 }
 
