@@ -51,14 +51,17 @@ bool VehicleSelection::AWindowIsOpen() const {
     });
 }
 
+// The neighbours are worked out in 64 bits: a driver may set any index at all.
 void VehicleSelection::LeftArrowButtonFunction() {
-    if (selectedVehicle - 1 < 0) return;
-    Show(selectedVehicle - 1);
+    const int64_t previous = int64_t{selectedVehicle} - 1;
+    if (previous < 0 || previous > LastIndex()) return;
+    Show(static_cast<int32_t>(previous));
 }
 
 void VehicleSelection::RightArrowButtonFunction() {
-    if (selectedVehicle + 1 > LastIndex()) return;
-    Show(selectedVehicle + 1);
+    const int64_t next = int64_t{selectedVehicle} + 1;
+    if (next < 0 || next > LastIndex()) return;
+    Show(static_cast<int32_t>(next));
 }
 
 void VehicleSelection::BuyVehicle() {
@@ -76,6 +79,7 @@ void VehicleSelection::BuyVehicle() {
 void VehicleSelection::Next() {
     const VehicleData* vehicle = Vehicle.get();
     if (!vehicle || vehicle->info.VehicleLocked) return;
+    if (selectedVehicle < 0 || selectedVehicle > LastIndex()) return;
     runtime().prefs().SetInt(pref_keys::kVehicle, selectedVehicle + 1);
     object().SetActive(false);
     SetActive(levelSelection, true);

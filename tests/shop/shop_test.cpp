@@ -93,6 +93,15 @@ TEST_F(Shop, ArrowsAndKeysBrowseOneVehicleAtATimeAndStopAtTheEnds) {
     run->Frame();
     run->Frame();
     EXPECT_EQ(selection().selectedVehicle, 1);
+
+    // An index set from outside at either end of the int range moves nowhere and stores nothing.
+    for (int32_t far : {INT32_MAX, INT32_MIN}) {
+        selection().selectedVehicle = far;
+        selection().RightArrowButtonFunction();
+        selection().LeftArrowButtonFunction();
+        selection().Next();
+        EXPECT_EQ(selection().selectedVehicle, far);
+    }
 }
 
 TEST_F(Shop, TheStatBarsSlideFromTheLastVehiclesValues) {
