@@ -23,9 +23,9 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 
 // Stores one option's value; the error names what the option needs.
-std::string Apply(const OptionSpec& spec, const std::string& v, Options& o) {
-    const std::string name(spec.name);
-    switch (spec.id) {
+std::string Apply(const OptionInfo& option, const std::string& v, Options& o) {
+    const std::string name(option.name);
+    switch (option.id) {
         case OptionId::Headless: o.headless = true; break;
         case OptionId::NoVsync: o.vsync = false; break;
         case OptionId::Demo: o.demo = true; break;
@@ -55,7 +55,7 @@ std::string Apply(const OptionSpec& spec, const std::string& v, Options& o) {
         case OptionId::Vehicle: {
             int n;
             if (!ParseNumber(v, n) || n < 1) return name + " needs a number from 1";
-            (spec.id == OptionId::Level ? o.level : o.vehicle) = n;
+            (option.id == OptionId::Level ? o.level : o.vehicle) = n;
             break;
         }
         case OptionId::Frames:
@@ -80,13 +80,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         const size_t eq = a.starts_with("--") ? a.find('=') : std::string::npos;
         const std::string name = a.substr(0, eq);
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionInfo* option = FindOption(name);
+        if (!option) {
             r.error = "unknown option " + name;
             return r;
         }
         std::string value;
-        if (spec->value.empty()) {
+        if (option->value.empty()) {
             if (eq != std::string::npos) {
                 r.error = name + " takes no value";
                 return r;
@@ -96,14 +96,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            r.error = name + " needs a value (" + std::string(spec->value) + ")";
+            r.error = name + " needs a value (" + std::string(option->value) + ")";
             return r;
         }
-        if (!spec->value.empty() && value.empty()) {
-            r.error = name + " needs a value (" + std::string(spec->value) + "), not an empty one";
+        if (!option->value.empty() && value.empty()) {
+            r.error = name + " needs a value (" + std::string(option->value) + "), not an empty one";
             return r;
         }
-        r.error = Apply(*spec, value, o);
+        r.error = Apply(*option, value, o);
         if (!r.error.empty()) return r;
     }
     // A headless run draws nothing, so it would have no picture to save.

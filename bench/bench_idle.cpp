@@ -12,10 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/game_host.h"
-#include "app/window_loop.h"
 #include "bench/process_memory.h"
-#include "engine/audio/audio_backend.h"
+#include "bench/windowed_game.h"
 #include "engine/core/scene_object.h"
 #include "game/level/game_manager.h"
 
@@ -36,28 +34,18 @@ GameManager* Manager(Runtime& rt) {
 // seconds, then measures three.
 void MeasureIdle(benchmark::State& state, const std::string& scene,
                  const std::function<bool(Runtime&)>& enter) {
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("parkade_bench_idle_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    HostConfig config;
-    config.dataDir = dataDir;
-    config.seed = 1;
-    GameHost host(std::move(config));
-    Options o;
-    o.level = o.vehicle = 1;
-    host.FirstScene(o);
-    GameWindow gw;
+    WindowedGame game;
     std::string error;
-    if (!OpenGameWindow(host, o, gw, error)) {
+    if (!game.Open("idle", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Runtime& rt = host.runtime();
+    Runtime& rt = game.host->runtime();
     if (!rt.scenes().Find(scene) || !rt.LoadSceneNow(scene)) {
         state.SkipWithError(("no scene " + scene).c_str());
         return;
     }
-    WindowLoop loop(host, gw);
+    WindowLoop loop(*game.host, game.window);
     auto runFor = [&loop](double seconds) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end && loop.Step()) {}
@@ -79,7 +67,6 @@ void MeasureIdle(benchmark::State& state, const std::string& scene,
         state.counters["frames_per_s"] = (loop.frames() - frames) / wall;
         state.counters["drawn_per_s"] = (loop.framesDrawn() - drawn) / wall;
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 void BM_IdlePaused(benchmark::State& state) {

@@ -9,9 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/game_host.h"
-#include "app/window_loop.h"
-#include "engine/audio/audio_backend.h"
+#include "bench/windowed_game.h"
 #include "bench/process_memory.h"
 
 namespace parkade {
@@ -20,28 +18,18 @@ namespace {
 constexpr int kLevels = 20;
 
 void BM_SoakTwentyLevelLoads(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("parkade_bench_soak_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    HostConfig config;
-    config.dataDir = dataDir;
-    config.seed = 1;
-    GameHost host(std::move(config));
-    Options o;
-    o.level = o.vehicle = 1;
-    host.FirstScene(o);
-    GameWindow gw;
+    WindowedGame game;
     std::string error;
-    if (!OpenGameWindow(host, o, gw, error)) {
+    if (!game.Open("soak", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Runtime& rt = host.runtime();
-    WindowLoop loop(host, gw);
+    Runtime& rt = game.host->runtime();
+    WindowLoop loop(*game.host, game.window);
     auto round = [&] {
         for (int level = 1; level <= kLevels; ++level) {
-            o.level = level;
-            host.FirstScene(o);
+            game.options.level = level;
+            game.host->FirstScene(game.options);
             if (!rt.LoadSceneNow("Game Play")) return false;
             for (int frame = 0; frame < 5 && loop.Step(); ++frame) {}
         }
@@ -66,7 +54,6 @@ void BM_SoakTwentyLevelLoads(benchmark::State& state) {
             state.counters["rss_vs_bare_gl"] = second / bare;
         }
     }
-    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_SoakTwentyLevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -5,7 +5,7 @@
 namespace parkade {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionInfo kOptions[] = {
     {OptionId::Level, "--level", "N", "store level N and open \"Game Play\" directly"},
     {OptionId::Vehicle, "--vehicle", "M", "store vehicle M (with --level)"},
     {OptionId::DataDir, "--data-dir", "DIR", "where progress, settings and logs live"},
@@ -54,15 +54,15 @@ constexpr ExitCode kExitCodes[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionInfo> OptionTable() { return kOptions; }
 std::span<const NamedText> EnvironmentTable() { return kEnvironment; }
 std::span<const ExitCode> ExitCodeTable() { return kExitCodes; }
 std::span<const NamedText> FileTable() { return kFiles; }
 
-const OptionSpec* FindOption(std::string_view name) {
+const OptionInfo* FindOption(std::string_view name) {
     if (name == "-h") name = "--help";
     auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
-                           [&](const OptionSpec& o) { return o.name == name; });
+                           [&](const OptionInfo& o) { return o.name == name; });
     return it == std::end(kOptions) ? nullptr : &*it;
 }
 
@@ -94,7 +94,7 @@ std::string UsageText() {
     std::string out = "Usage: parkade [OPTION]...\nParkade, " + std::string(kProgramSummary) +
                       ".\nWithout options it opens the main menu in a window.\n\n"
                       "Options (a value follows as --opt VALUE or --opt=VALUE):\n";
-    for (const OptionSpec& o : kOptions)
+    for (const OptionInfo& o : kOptions)
         column(out, std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)),
                o.help);
     out += "\nEnvironment:\n";

@@ -13,7 +13,7 @@ enum class OptionId {
     Frames, BenchRender, NoVsync, Ads, Version, Help,
 };
 
-struct OptionSpec {
+struct OptionInfo {
     OptionId id;
     std::string_view name;   // "--level"
     std::string_view value;  // what follows it ("N"); empty for a switch
@@ -30,9 +30,9 @@ struct ExitCode {
     std::string_view meaning;
 };
 
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionInfo> OptionTable();
 // The option named `name` ("--level", or "-h" for --help); null when there is none.
-const OptionSpec* FindOption(std::string_view name);
+const OptionInfo* FindOption(std::string_view name);
 std::span<const NamedText> EnvironmentTable();
 std::span<const ExitCode> ExitCodeTable();
 // The files a run reads and writes, by where they are.

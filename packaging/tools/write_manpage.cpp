@@ -33,7 +33,7 @@ std::string Tagged(std::string_view tag, std::string_view text) {
 std::string Section(std::string_view name) {
     std::string out;
     if (name == "@OPTIONS@") {
-        for (const OptionSpec& o : OptionTable()) {
+        for (const OptionInfo& o : OptionTable()) {
             std::string tag = "\\fB" + Roff(o.name) + "\\fR";
             if (!o.value.empty()) tag += " \\fI" + Roff(o.value) + "\\fR";
             out += Tagged(tag, o.help);

@@ -16,15 +16,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ads.h"
+#include "tests/gl_support/screenshot_pixels.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
 
 struct AdScreenshotTest : GamePlayTest {
     AdScreenshotTest() : GamePlayTest(AdMode::Fill) {}
@@ -47,16 +44,8 @@ struct AdScreenshotTest : GamePlayTest {
 
     ImageData Shoot(const char* name) {
         ImageData shot = renderer->Screenshot();
-        if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(WritePng(std::filesystem::path(dir) / name, shot));
-        }
+        KeepForLooking(shot, name);
         return shot;
-    }
-    static Rgb At(const ImageData& img, float x, float yUp) {
-        const int ix = std::clamp(static_cast<int>(x), 0, img.width - 1);
-        const int iy = std::clamp(static_cast<int>(yUp), 0, img.height - 1);
-        const uint8_t* p = &img.rgba[(static_cast<size_t>(img.height - 1 - iy) * img.width + ix) * 4];
-        return {p[0], p[1], p[2]};
     }
     Vec2 CentreOf(const char* overlayPath) {
         SceneObject* o = rt().persistentScene().FindPath(overlayPath);
@@ -75,26 +64,26 @@ bool Light(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
 TEST_F(AdScreenshotTest, TheBannerTheInterstitialAndTheRewardedVideoAreDrawnOverTheGame) {
     ImageData level = Shoot("ad_banner.png");
-    EXPECT_TRUE(Banner(At(level, 40, 715)));     // the full-width banner's left end
-    EXPECT_FALSE(Panel(At(level, 640, 360)));    // the game shows under it
+    EXPECT_TRUE(Banner(PixelAt(level, 40, 715)));     // the full-width banner's left end
+    EXPECT_FALSE(Panel(PixelAt(level, 640, 360)));    // the game shows under it
 
     Ads::instance(rt())->showAdmobInterstitial();
     Run(2.1);
     ImageData inter = Shoot("ad_interstitial.png");
-    EXPECT_TRUE(Panel(At(inter, 300, 360)));     // covers the whole screen
-    EXPECT_TRUE(Panel(At(inter, 40, 715)));      // banners included
+    EXPECT_TRUE(Panel(PixelAt(inter, 300, 360)));     // covers the whole screen
+    EXPECT_TRUE(Panel(PixelAt(inter, 40, 715)));      // banners included
     const Vec2 close = CentreOf("Ad Overlay/Full Screen/Close");
-    EXPECT_TRUE(Light(At(inter, close.x - 65, close.y)));
+    EXPECT_TRUE(Light(PixelAt(inter, close.x - 65, close.y)));
     stage().Close();
     Frame();
 
     Ads::instance(rt())->showAdmobRewardedVideo();
     Run(2.5);
     ImageData video = Shoot("ad_rewarded_video.png");
-    EXPECT_TRUE(Panel(At(video, 300, 360)));
+    EXPECT_TRUE(Panel(PixelAt(video, 300, 360)));
     const Vec2 skip = CentreOf("Ad Overlay/Full Screen/Skip");
-    EXPECT_TRUE(Light(At(video, skip.x - 65, skip.y)));
-    const Rgb filled = At(video, 100, 3), unfilled = At(video, 1200, 3);  // half the bar
+    EXPECT_TRUE(Light(PixelAt(video, skip.x - 65, skip.y)));
+    const Rgb filled = PixelAt(video, 100, 3), unfilled = PixelAt(video, 1200, 3);  // half the bar
     EXPECT_GT(filled.r, 200);
     EXPECT_LT(unfilled.r, 60);
 }

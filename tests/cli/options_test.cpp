@@ -54,7 +54,7 @@ TEST(CommandLine, MistakesAreNamed) {
 
 TEST(CommandLine, HelpNamesEveryOptionTheEnvironmentFilesAndExitCodes) {
     const std::string help = UsageText();
-    for (const OptionSpec& o : OptionTable()) {
+    for (const OptionInfo& o : OptionTable()) {
         EXPECT_NE(help.find("  " + std::string(o.name)), std::string::npos) << o.name;
         EXPECT_EQ(FindOption(o.name), &o);
     }

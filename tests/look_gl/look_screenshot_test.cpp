@@ -21,6 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "packages/vehicle/car_controller.h"
 #include "tests/gl_support/drawn_on_request.h"
+#include "tests/gl_support/screenshot_pixels.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
@@ -52,9 +53,7 @@ struct LookScreenshotTest : GamePlayTest {
         renderer->DrawNext();
         Frame();
         ImageData shot = renderer->Screenshot();
-        if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(WritePng(std::filesystem::path(dir) / name, shot));
-        }
+        KeepForLooking(shot, name);
         return shot;
     }
     // A world point on the screen, in pixels from the top left; false when behind the camera.

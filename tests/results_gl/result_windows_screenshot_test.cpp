@@ -19,15 +19,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/lesson_panel.h"
+#include "tests/gl_support/screenshot_pixels.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
 
 struct ResultWindowsScreenshotTest : GamePlayTest {
     void SetUp() override {
@@ -49,25 +46,15 @@ struct ResultWindowsScreenshotTest : GamePlayTest {
 
     ImageData Shoot(const char* name) {
         ImageData shot = renderer->Screenshot();
-        if (const char* dir = std::getenv("PARKADE_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(WritePng(std::filesystem::path(dir) / name, shot));
-        }
+        KeepForLooking(shot, name);
         return shot;
-    }
-    // y up, like the interface.
-    static Rgb At(const ImageData& img, float x, float yUp) {
-        const int ix = std::clamp(static_cast<int>(x), 0, img.width - 1);
-        const int iy = std::clamp(static_cast<int>(yUp), 0, img.height - 1);
-        const uint8_t* p =
-            &img.rgba[(static_cast<size_t>(img.height - 1 - iy) * img.width + ix) * 4];
-        return {p[0], p[1], p[2]};
     }
     ScreenRect RectOf(std::string_view path) {
         return Get(path).GetComponent<RectTransform>()->screenRect();
     }
     Rgb CentreOf(const ImageData& img, std::string_view path) {
         const ScreenRect r = RectOf(path);
-        return At(img, r.x + r.width / 2, r.y + r.height / 2);
+        return PixelAt(img, r.x + r.width / 2, r.y + r.height / 2);
     }
     // Pixels of the object's rectangle that pass `pred`.
     template <class Pred>
@@ -76,7 +63,7 @@ struct ResultWindowsScreenshotTest : GamePlayTest {
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-                n += pred(At(img, static_cast<float>(x), static_cast<float>(y)));
+                n += pred(PixelAt(img, static_cast<float>(x), static_cast<float>(y)));
         return n;
     }
     static bool Gold(Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; }
@@ -148,7 +135,7 @@ TEST_F(ResultWindowsScreenshotTest, TheLessonPanelLeavesTheViewClearAfterTheCarM
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-                const Rgb c = At(img, static_cast<float>(x), static_cast<float>(y));
+                const Rgb c = PixelAt(img, static_cast<float>(x), static_cast<float>(y));
                 sum += (c.r + c.g + c.b) / 3.0;
                 ++n;
             }
@@ -184,7 +171,7 @@ TEST_F(ResultWindowsScreenshotTest, TheBusDriverViewShowsTheRoadAndItsCameraButt
     // the dark inside of the body.
     for (float x : {0.3f, 0.5f, 0.7f})
         for (float y : {0.45f, 0.55f}) {
-            const Rgb c = At(shot, shot.width * x, shot.height * y);
+            const Rgb c = PixelAt(shot, shot.width * x, shot.height * y);
             EXPECT_GT(c.r + c.g + c.b, 3 * 90) << x << "," << y << ": " << c.r << "," << c.g << ","
                                                << c.b;
         }
