@@ -2,7 +2,7 @@
 // The asset names a scene file may use: the generated assets, the material list and the fonts.
 #include "engine/assets/asset_library.h"
 #include "engine/graphics/material_library.h"
-#include "engine/scene/asset_catalog.h"
+#include "engine/scene_files/asset_catalog.h"
 
 namespace parkade {
 

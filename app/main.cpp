@@ -9,8 +9,8 @@
 #include "app/run_modes.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
-#include "engine/audio/openal_audio.h"
-#include "engine/render/font.h"
+#include "engine/audio_backend/openal_audio.h"
+#include "engine/render_backend/font.h"
 
 using namespace parkade;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/core/runtime_system.h"
 #include "game/level/fork_lift.h"

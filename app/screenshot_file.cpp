@@ -4,7 +4,7 @@
 
 #include "engine/assets/png_writer.h"
 #include "engine/core/log.h"
-#include "engine/render/renderer.h"
+#include "engine/render_backend/renderer.h"
 
 namespace parkade {
 namespace {

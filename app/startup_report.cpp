@@ -7,7 +7,7 @@
 #include "app/game_host.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_files.h"
-#include "engine/render/font.h"
+#include "engine/render_backend/font.h"
 
 namespace parkade {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/graphics/render_system.h"
-#include "engine/render/font.h"
+#include "engine/render_backend/font.h"
 
 namespace parkade {
 

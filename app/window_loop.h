@@ -8,7 +8,7 @@
 #include "app/options.h"
 #include "engine/core/time.h"
 #include "engine/platform/sdl_window.h"
-#include "engine/render/renderer.h"
+#include "engine/render_backend/renderer.h"
 
 namespace parkade {
 

@@ -10,7 +10,7 @@
 
 #include "app/game_host.h"
 #include "bench/allocation_count.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/physics/shape_colliders.h"
 #include "game/assist/park_assist.h"
 #include "packages/vehicle/car_controller.h"

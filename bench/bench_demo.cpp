@@ -12,7 +12,7 @@
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 
 namespace parkade {
 namespace {

@@ -11,11 +11,11 @@
 #include "app/game_host.h"
 #include "app/interpolated_drawing.h"
 #include "bench/allocation_count.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/render_system.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render_backend/null_renderer.h"
 #include "packages/vehicle/car_controller.h"
 #include "packages/vehicle/controller_settings.h"
 

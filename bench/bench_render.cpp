@@ -9,8 +9,8 @@
 
 #include "bench/allocation_count.h"
 #include "engine/platform/sdl_window.h"
-#include "engine/render/gl/gl_renderer.h"
-#include "engine/render/quality.h"
+#include "engine/render_backend/gl/gl_renderer.h"
+#include "engine/render_backend/quality.h"
 #include "tests/gl/test_scene.h"
 
 namespace parkade {

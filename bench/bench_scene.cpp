@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/action_list.h"
 #include "engine/core/runtime.h"
-#include "engine/scene/asset_catalog.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/asset_catalog.h"
+#include "engine/scene_files/scene_file_loader.h"
 
 namespace parkade {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 
 namespace parkade {
 

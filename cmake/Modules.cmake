@@ -17,7 +17,7 @@ endfunction()
 # engine/core), so includes keep their "engine/core/x.h" form. A target gets its own root and the
 # roots of the modules it links publicly, and nothing else: an include across an edge the build
 # does not declare (engine -> game, game -> app, ...) fails to compile. A folder that holds another
-# module's folder (render/gl) is linked entry by entry, leaving that folder out.
+# module's folder (render_backend/gl) is linked entry by entry, leaving that folder out.
 # parkade_expose(target PUBLIC|INTERFACE folder-in-tree [SKIP subfolder...])
 function(parkade_expose target scope dir)
   cmake_parse_arguments(E "" "" "SKIP" ${ARGN})

@@ -5,7 +5,7 @@
 #include "app/automation/session.h"
 #include "engine/math/quat.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene_dump.h"
+#include "engine/scene_files/scene_dump.h"
 #include "packages/vehicle/car_controller.h"
 
 namespace parkade::automation {

@@ -6,7 +6,7 @@
 #include "app/automation/object_paths.h"
 #include "app/automation/session.h"
 #include "engine/core/runtime.h"
-#include "engine/scene/scene_dump.h"
+#include "engine/scene_files/scene_dump.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"

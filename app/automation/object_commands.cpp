@@ -3,7 +3,7 @@
 #include "app/automation/object_paths.h"
 #include "app/automation/session.h"
 #include "engine/core/runtime.h"
-#include "engine/scene/scene_dump.h"
+#include "engine/scene_files/scene_dump.h"
 #include "engine/ui/text.h"
 
 namespace parkade::automation {

@@ -7,8 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_info.h"
-#include "engine/scene/asset_catalog.h"
-#include "engine/scene/scene_dump.h"
+#include "engine/scene_files/asset_catalog.h"
+#include "engine/scene_files/scene_dump.h"
 
 namespace parkade::automation {
 namespace {

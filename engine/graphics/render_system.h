@@ -9,7 +9,7 @@
 #include "engine/assets/asset_data.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/pose_overrides.h"
-#include "engine/render/renderer.h"
+#include "engine/render_backend/renderer.h"
 
 namespace parkade {
 

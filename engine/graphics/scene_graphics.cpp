@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/quality.h"
+#include "engine/render_backend/quality.h"
 
 namespace parkade {
 

@@ -13,7 +13,7 @@ struct Mat4 {
     static Mat4 Scaling(Vec3 s);
     static Mat4 TRS(Vec3 t, const Quat& r, Vec3 s);
     // A GL-style view (eye looks down -z). Our world is left-handed (+z forward), so this view
-    // mirrors x: fine for shadow maps, not for the player's camera (see render/camera_math.h).
+    // mirrors x: fine for shadow maps, not for the player's camera (see render_backend/camera_math.h).
     static Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up);
     // World to eye space for an eye at `eye` whose right, up and forward axes are given (unit and
     // at right angles); forward becomes eye-space -z.

@@ -3,7 +3,7 @@
 // rectangle, 9-sliced by the sprite's border, or filled from the left by fillAmount.
 #include "engine/core/asset_name.h"
 #include "engine/core/type_info.h"
-#include "engine/render/render_types.h"
+#include "engine/render_backend/render_types.h"
 #include "engine/ui/graphic.h"
 
 namespace parkade {

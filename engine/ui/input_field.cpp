@@ -2,7 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
-#include "engine/render/utf8.h"
+#include "engine/render_backend/utf8.h"
 #include "engine/ui/ui_system.h"
 
 namespace parkade {

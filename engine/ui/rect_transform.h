@@ -14,7 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/type_info.h"
 #include "engine/math/vec.h"
-#include "engine/render/render_types.h"
+#include "engine/render_backend/render_types.h"
 
 namespace parkade {
 

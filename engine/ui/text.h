@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/type_info.h"
-#include "engine/render/render_types.h"
+#include "engine/render_backend/render_types.h"
 #include "engine/ui/graphic.h"
 
 namespace parkade {

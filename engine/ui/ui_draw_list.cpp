@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
-#include "engine/render/text_layout.h"
-#include "engine/render/utf8.h"
+#include "engine/render_backend/text_layout.h"
+#include "engine/render_backend/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"

@@ -26,8 +26,8 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/runtime.h"
-#include "engine/render/font.h"
-#include "engine/render/render_types.h"
+#include "engine/render_backend/font.h"
+#include "engine/render_backend/render_types.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/render/quality.h"
+#include "engine/render_backend/quality.h"
 #include "game/state/pref_keys.h"
 
 namespace parkade {

@@ -12,10 +12,10 @@
 #include "app/automation/driver.h"
 #include "app/game_catalog.h"
 #include "app/game_host.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/input.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "engine/ui/text.h"
 
 namespace parkade::test {

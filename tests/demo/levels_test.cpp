@@ -11,8 +11,8 @@
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
-#include "engine/audio/audio_backend.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/audio_backend/audio_backend.h"
+#include "engine/scene_files/scene_file_loader.h"
 
 namespace parkade {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render_backend/null_renderer.h"
 #include "engine/sound/audio_source.h"
 #include "game/level/car.h"
 #include "packages/vehicle/car_audio.h"

@@ -6,8 +6,8 @@
 
 #include "app/screenshot_file.h"
 #include "engine/core/log.h"
-#include "engine/render/null_renderer.h"
-#include "engine/render/render_types.h"
+#include "engine/render_backend/null_renderer.h"
+#include "engine/render_backend/render_types.h"
 #include "tests/data/temp_dir.h"
 
 namespace parkade {

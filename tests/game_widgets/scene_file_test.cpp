@@ -1,6 +1,6 @@
 // The widgets as a scene file names them: every field, kind and operation by its written name,
 // through the real loader, then one result window run from there.
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 #include "engine/core/built_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/data/memory_pref_store.h"

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/platform/sdl_window.h"
-#include "engine/render/gl/gl_renderer.h"
-#include "engine/render/quality.h"
+#include "engine/render_backend/gl/gl_renderer.h"
+#include "engine/render_backend/quality.h"
 #include "tests/gl_support/test_window.h"
 #include "test_scene.h"
 

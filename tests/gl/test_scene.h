@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/font.h"
-#include "engine/render/renderer.h"
+#include "engine/render_backend/font.h"
+#include "engine/render_backend/renderer.h"
 
 namespace parkade::testscene {
 

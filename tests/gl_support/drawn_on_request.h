@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/renderer.h"
+#include "engine/render_backend/renderer.h"
 
 namespace parkade {
 

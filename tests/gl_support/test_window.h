@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/platform/sdl_window.h"
-#include "engine/render/font.h"
-#include "engine/render/gl/gl_renderer.h"
+#include "engine/render_backend/font.h"
+#include "engine/render_backend/gl/gl_renderer.h"
 
 namespace parkade {
 

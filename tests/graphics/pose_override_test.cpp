@@ -11,7 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render_backend/null_renderer.h"
 
 using namespace parkade;
 

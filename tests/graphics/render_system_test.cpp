@@ -6,7 +6,7 @@
 #include "engine/core/built_scene.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/render/null_renderer.h"
+#include "engine/render_backend/null_renderer.h"
 
 using namespace parkade;
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/scene_object.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "engine/ui/text.h"
 #include "game/level/game_manager.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/game_host.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/services/ad_networks.h"
 #include "game/ads/ads.h"

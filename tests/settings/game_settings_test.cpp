@@ -2,9 +2,9 @@
 // player picks, and the click that every menu button plays.
 #include <gtest/gtest.h>
 
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 #include "engine/graphics/scene_graphics.h"
-#include "engine/render/quality.h"
+#include "engine/render_backend/quality.h"
 #include "engine/ui/button.h"
 #include "engine/graphics/display_settings.h"
 #include "game/settings/button_clicks.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 
 namespace parkade {
 

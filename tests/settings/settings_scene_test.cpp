@@ -2,7 +2,7 @@
 // window, used with a pointer and with keys, and what a choice does to the scene and the next.
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_backend.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"

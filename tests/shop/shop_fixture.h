@@ -15,7 +15,7 @@
 #include "engine/data/atomic_file.h"
 #include "engine/data/data_folder_service.h"
 #include "engine/data/sqlite_pref_store.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "engine/tween/tween_service.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/text.h"

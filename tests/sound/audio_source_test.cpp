@@ -1,7 +1,7 @@
 // Sound components on the null backend: what the settings and the vehicle sound switch rely on.
 #include <gtest/gtest.h>
 
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 #include "engine/core/built_scene.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/sound_system.h"

@@ -4,7 +4,7 @@
 #include "app/game_host.h"
 #include "engine/data/atomic_file.h"
 #include "engine/graphics/material_library.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "game/level/power_ups.h"
 #include "game/level/show_motion.h"
 #include "game/level/time_manager.h"

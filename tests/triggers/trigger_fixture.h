@@ -13,7 +13,7 @@
 
 #include "engine/anim/animation_player.h"
 #include "tests/art/game_art_library.h"
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 #include "engine/core/built_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/data/memory_pref_store.h"

@@ -1,7 +1,7 @@
 // The interface draw list: what is drawn, in which order, and how images and texts become
 // quads and text items.
-#include "engine/render/font.h"
-#include "engine/render/text_layout.h"
+#include "engine/render_backend/font.h"
+#include "engine/render_backend/text_layout.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace parkade::uitest {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "engine/scene/asset_catalog.h"
-#include "engine/scene/scene_file_loader.h"
+#include "engine/scene_files/asset_catalog.h"
+#include "engine/scene_files/scene_file_loader.h"
 #include "engine/ui/register_ui.h"
 
 namespace parkade::uitest {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/platform/sdl_window.h"
-#include "engine/render/gl/gl_renderer.h"
+#include "engine/render_backend/gl/gl_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "tests/gl_support/test_window.h"
 #include "tests/ui/settings_window.h"

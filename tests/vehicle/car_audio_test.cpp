@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/audio/null_audio.h"
+#include "engine/audio_backend/null_audio.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/sound_system.h"
 #include "packages/vehicle/car_audio.h"

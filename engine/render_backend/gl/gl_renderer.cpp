@@ -1,0 +1,914 @@
+// OpenGL backend of Renderer: uploads meshes, textures and materials once, then draws each
+// RenderFrame (see gl_renderer.h for the passes).
+#include "engine/render_backend/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render_backend/camera_math.h"
+#include "engine/render_backend/gl/gl_program.h"
+#include "engine/render_backend/gl/gl_resources.h"
+#include "engine/render_backend/gl/gl_fxaa.h"
+#include "engine/render_backend/gl/gl_targets.h"
+#include "engine/render_backend/gl/gl_ui.h"
+#include "engine/render_backend/id_table.h"
+#include "engine/render_backend/mip_chain.h"
+#include "engine/render_backend/quality.h"
+
+namespace parkade {
+namespace {
+
+using gl::Framebuffer;
+using gl::GlMesh;
+using gl::GlTexture;
+using gl::Program;
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+struct GpuVertex {
+    float position[3], normal[3], uv[2], color[4];
+};
+
+void SetColor3(int loc, Color c, float scale = 1) {
+    glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
+}
+
+// The inverse transpose of the upper 3×3, up to a positive factor (the shader normalises): its
+// cofactor matrix, sign-corrected for mirrored transforms. Normals stay perpendicular under
+// non-uniform scale, without a full 4×4 inverse per draw.
+void NormalMatrix(const Mat4& w, float out[9]) {
+    auto a = [&w](int r, int c) { return w.at(r, c); };
+    float cof[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cof[r][c] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
+        }
+    float det = a(0, 0) * cof[0][0] + a(0, 1) * cof[0][1] + a(0, 2) * cof[0][2];
+    float sign = det < 0 ? -1.0f : 1.0f;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = cof[r][c] * sign;
+}
+
+// The sun's view and projection, fitted around a sphere that holds the camera's view out to the
+// shadow distance. The sphere's size does not change as the camera turns, and its centre is
+// snapped to whole shadow texels, so shadow edges do not crawl as the camera moves.
+Mat4 SunMatrix(const CameraData& cam, float aspect, const DirectionalLightData& sun, int size,
+               float& texelWorld) {
+    float n = cam.nearZ, d = std::max(std::min(sun.shadowDistance, cam.farZ), n + 1);
+    float tanY = std::tan(cam.fovYDegrees * 0.5f * kDegToRad);
+    float k2 = tanY * tanY * (1 + aspect * aspect);
+    float c = std::min((d + n) * (1 + k2) * 0.5f, d);
+    float r = std::sqrt((d - c) * (d - c) + d * d * k2);
+    Vec3 centre = cam.position + cam.rotation.Rotate(Vec3::Forward()) * c;
+
+    Vec3 f = sun.direction.Normalized();
+    if (f.LengthSquared() < 0.5f) f = {0, -1, 0};
+    Vec3 up = std::fabs(f.y) > 0.99f ? Vec3::Right() : Vec3::Up();
+    Mat4 view = Mat4::LookAt({0, 0, 0}, f, up);
+    Vec3 lc = view.TransformPoint(centre);
+    texelWorld = 2 * r / static_cast<float>(size);
+    lc.x = std::floor(lc.x / texelWorld) * texelWorld;
+    lc.y = std::floor(lc.y / texelWorld) * texelWorld;
+    // Casters up to 150 m towards the sun from the view still throw shadows into it.
+    Mat4 proj = Mat4::Orthographic(lc.x - r, lc.x + r, lc.y - r, lc.y + r, -lc.z - r - 150,
+                                   -lc.z + r);
+    return proj * view;
+}
+
+class GlRenderer final : public Renderer {
+public:
+    ~GlRenderer() override;
+    bool Init(std::shared_ptr<const FontSet> fonts, std::string& error);
+
+    MeshId RegisterMesh(const MeshData& mesh) override;
+    TextureId RegisterTexture(const ImageData& image) override;
+    MaterialId RegisterMaterial(const MaterialData& material) override {
+        redraw_ = true;
+        return MaterialId{materials_.Add(material)};
+    }
+    bool UpdateMaterial(MaterialId id, const MaterialData& material) override;
+    void ReleaseMesh(MeshId id) override;
+    void ReleaseTexture(TextureId id) override;
+    void SetQuality(int level) override { pendingQuality_ = ClampQuality(level); }
+    int Quality() const override { return quality_; }
+    int DefaultQuality() const override { return software_ ? kSoftwareQuality : kGpuQuality; }
+    void Render(const RenderFrame& frame) override;
+    void Invalidate() override { redraw_ = true; }
+    ImageData Screenshot() const override;
+    const RenderStats& LastStats() const override { return stats_; }
+    std::string Description() const override { return description_; }
+
+private:
+    struct Visible {
+        const GlMesh* mesh;
+        const MaterialData* material;
+        uint32_t materialId;
+        const Mat4* world;
+        float depth;
+    };
+    struct LitUniforms {
+        int model, normalMatrix, viewProj, shadowMatrix, shadowNormalBias, uvTransform;
+        int mainTex, color, emissive, unlit, receiveShadows;
+        int sunDir, sunColor, shadowMap, shadowTexel, shadowStrength, shadowFade;
+        int ambientSky, ambientGround, lightPos, lightColor, lightSpot;
+        int cameraPos, fogColor, fogParams;
+    };
+    struct SkyUniforms {
+        int invViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
+        int fogColor, horizonFog;
+    };
+    // The sky program per [textured][starry].
+    struct SkyVariant {
+        Program program;
+        SkyUniforms u{};
+    };
+
+    void ApplyQuality();
+    void ApplyAnisotropy(const GlTexture& t) const;
+    void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix);
+    void DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj);
+    void SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
+                          const Mat4& shadowMatrix, bool shadows, float texelWorld);
+    void DrawList(const std::vector<Visible>& list, bool shadowsOn);
+    // The sky program for a kind of sky, built on first use; null when it cannot be built.
+    const SkyVariant* SkyFor(bool textured, bool stars);
+    // The shadow pass's program, built on first use.
+    bool DepthReady();
+    void DrawSky(const RenderFrame& f, const Mat4& viewProj);
+    // Draws the last frame's scene and interface layer into `fbo` (the window's: 0).
+    void Composite(unsigned fbo) const;
+
+    bool es_ = false, software_ = false;
+    float maxAnisotropy_ = 1;
+    std::string description_;
+    // The lit program for one shadow kernel width (0..kMaxTaps), number of local-light slots
+    // (kLightSlots) and fog mode, built the first time a frame needs it. Features a frame does
+    // not use are compiled out (see the lit shader's variant defines).
+    struct LitVariant {
+        Program program;
+        LitUniforms u{};
+    };
+    static constexpr int kMaxTaps = 5;
+    static constexpr int kLightSlots[] = {0, 2, 4, kMaxLocalLights};
+    static constexpr int kFogModes = 4;
+    static constexpr size_t kLitVariants = (kMaxTaps + 1) * std::size(kLightSlots) * kFogModes;
+    bool BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const;
+    // Sets litSlots_. The plainest variant stands in for one that fails to build; null when
+    // that fails too.
+    LitVariant* LitFor(int taps, size_t lights, FogMode fog);
+    std::unique_ptr<LitVariant> lits_[kLitVariants];
+    LitVariant* lit_ = nullptr;
+    int litSlots_ = 0;
+    Program depth_;
+    std::unique_ptr<SkyVariant> skies_[2][2];
+    static constexpr int kDepthUnbuilt = -2;
+    int depthModel_ = kDepthUnbuilt, depthViewProj_ = -1;
+    gl::UiPass ui_;
+    Framebuffer scene_, resolve_, interface_, shadow_;
+    gl::FxaaPass fxaa_;
+    // What the last frame composites: the scene's colour texture (white_ without a scene) and
+    // its tint (the clear colour without a scene).
+    unsigned compositeScene_ = 0;
+    Color compositeTint_ = Color::White();
+    Program composite_;
+    struct {
+        int scene = -1, interface = -1, tint = -1, invSize = -1;
+    } cu_;
+    // Screenshots composite here, so they can be taken after the window's buffers were swapped.
+    mutable Framebuffer shot_;
+    // The interface layer stays while the list and the size stay the same (on most frames only
+    // the scene moves, and a software rasteriser pays for every blended pixel).
+    void UpdateInterface(const RenderFrame& f);
+    bool interfaceKept_ = false;
+    std::vector<UiItem> keptUi_;
+    std::vector<ScreenRect> keptBounds_;
+    RenderStats keptUiStats_;
+    unsigned white_ = 0, emptyVao_ = 0;
+    IdTable<GlMesh> meshes_;
+    IdTable<GlTexture> textures_;
+    IdTable<MaterialData> materials_;
+    int quality_ = 2, pendingQuality_ = 2, appliedAnisotropyLevel_ = -1;
+    RenderStats stats_;
+    // The last frame drawn (its interface list is keptUi_) and its figures; an equal frame is
+    // not drawn again unless something it refers to changed since (redraw_).
+    bool SameAsDrawn(const RenderFrame& f) const;
+    void RememberDrawn(const RenderFrame& f);
+    RenderFrame drawn_;
+    RenderStats drawnStats_;
+    bool redraw_ = true;
+    std::vector<Visible> opaque_, transparent_;
+    std::vector<const LocalLightData*> lights_;
+};
+
+GlRenderer::~GlRenderer() {
+    meshes_.ForEach([](GlMesh& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    });
+    textures_.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.name); });
+    if (white_) glDeleteTextures(1, &white_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) {
+    es_ = !epoxy_is_desktop_gl();
+    int version = epoxy_gl_version();
+    if (version < 30 || (!es_ && version < 33)) {
+        error = "OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
+                " is too old (3.3 core or ES 3.0 needed)";
+        return false;
+    }
+    auto str = [](GLenum e) {
+        const GLubyte* s = glGetString(e);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
+
+    // Bound wherever a material or quad has no texture, so the shaders never branch on it.
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Only what every frame needs is compiled here: a software rasteriser takes tens of
+    // milliseconds a program, and a loading screen draws no scene. The scene's programs are
+    // built the first time a frame needs each (see LitFor, SkyFor, DepthReady).
+    if (!composite_.Build(gl::kCompositeVertex, gl::kCompositeFragment, es_, error) ||
+        !ui_.Init(es_, std::move(fonts), white_, error))
+        return false;
+    cu_ = {composite_.Uniform("uScene"), composite_.Uniform("uInterface"),
+           composite_.Uniform("uSceneTint"), composite_.Uniform("uInvSize")};
+
+    glGenVertexArrays(1, &emptyVao_);
+
+    // On a software rasteriser (Mesa's llvmpipe, softpipe or swrast, as on CI and machines
+    // without a GPU) anisotropic filtering of the ground alone cost more than the rest of a 720p
+    // frame, so it stays off; such a renderer also starts at the software quality level.
+    std::string renderer = str(GL_RENDERER);
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (renderer.find(name) != std::string::npos) software_ = true;
+    if (!software_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    return true;
+}
+
+bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const {
+    std::string defines = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define LIGHT_SLOTS " +
+                          std::to_string(slots) + "\n#define FOG_MODE " + std::to_string(fog) +
+                          "\n";
+    if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error, defines)) return false;
+    auto u = [&v](const char* n) { return v.program.Uniform(n); };
+    v.u = {u("uModel"),
+           u("uNormalMatrix"),
+           u("uViewProj"),
+           u("uShadowMatrix"),
+           u("uShadowNormalBias"),
+           u("uUvTransform"),
+           u("uMainTex"),
+           u("uColor"),
+           u("uEmissive"),
+           u("uUnlit"),
+           u("uReceiveShadows"),
+           u("uSunDir"),
+           u("uSunColor"),
+           u("uShadowMap"),
+           u("uShadowTexel"),
+           u("uShadowStrength"),
+           u("uShadowFade"),
+           u("uAmbientSky"),
+           u("uAmbientGround"),
+           u("uLightPos"),
+           u("uLightColor"),
+           u("uLightSpot"),
+           u("uCameraPos"),
+           u("uFogColor"),
+           u("uFogParams")};
+    return true;
+}
+
+GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog) {
+    taps = std::clamp(taps, 0, kMaxTaps);
+    size_t slot = 0;
+    while (kLightSlots[slot] < static_cast<int>(lights)) ++slot;  // lights ≤ kMaxLocalLights
+    int mode = std::clamp(static_cast<int>(fog), 0, kFogModes - 1);
+    size_t index = (static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * kFogModes +
+                   static_cast<size_t>(mode);
+    litSlots_ = kLightSlots[slot];
+    std::unique_ptr<LitVariant>& v = lits_[index];
+    if (!v) {
+        auto built = std::make_unique<LitVariant>();
+        std::string error;
+        if (!BuildLit(*built, taps, litSlots_, mode, error)) {
+            if (index == 0) return nullptr;
+            return LitFor(0, 0, FogMode::Off);  // the plainest variant stands in
+        }
+        v = std::move(built);
+    }
+    return v.get();
+}
+
+const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
+    std::unique_ptr<SkyVariant>& v = skies_[textured ? 1 : 0][stars ? 1 : 0];
+    if (v) return v.get();
+    auto built = std::make_unique<SkyVariant>();
+    std::string defines = "#define SKY_TEXTURE " + std::to_string(textured ? 1 : 0) +
+                          "\n#define SKY_STARS " + std::to_string(stars ? 1 : 0) + "\n";
+    std::string error;
+    if (!built->program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
+        return nullptr;
+    auto u = [&built](const char* n) { return built->program.Uniform(n); };
+    built->u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
+                u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
+                u("uStars"),       u("uFogColor"), u("uHorizonFog")};
+    v = std::move(built);
+    return v.get();
+}
+
+bool GlRenderer::DepthReady() {
+    if (depthModel_ != kDepthUnbuilt) return depth_.id() != 0;
+    std::string error;
+    if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error)) {
+        depthModel_ = -1;
+        return false;
+    }
+    depthModel_ = depth_.Uniform("uModel");
+    depthViewProj_ = depth_.Uniform("uLightViewProj");
+    return true;
+}
+
+MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return {};
+    for (uint32_t i : mesh.indices)
+        if (i >= mesh.vertices.size()) return {};
+    std::vector<GpuVertex> verts(mesh.vertices.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vertex& v = mesh.vertices[i];
+        verts[i] = {{v.position.x, v.position.y, v.position.z},
+                    {v.normal.x, v.normal.y, v.normal.z},
+                    {v.uv.x, v.uv.y},
+                    {v.color.r, v.color.g, v.color.b, v.color.a}};
+    }
+    // Does the plain cross product of each triangle's edges point along its normals?
+    float agreement = 0;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[t]];
+        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
+        agreement += Dot(Cross(b.position - a.position, c.position - a.position),
+                         a.normal + b.normal + c.normal);
+    }
+    GlMesh m;
+    // The view mirrors our left-handed world into GL's right-handed eye space, so triangles
+    // whose cross product points out of the surface appear clockwise on screen.
+    m.frontIsClockwise = agreement >= 0;
+    m.indexCount = static_cast<int>(mesh.indices.size());
+    m.boundsMin = mesh.boundsMin;
+    m.boundsMax = mesh.boundsMax;
+    if (mesh.boundsMin == Vec3{} && mesh.boundsMax == Vec3{}) {
+        m.boundsMin = m.boundsMax = mesh.vertices[0].position;
+        for (const Vertex& v : mesh.vertices) {
+            m.boundsMin = {std::min(m.boundsMin.x, v.position.x), std::min(m.boundsMin.y, v.position.y),
+                           std::min(m.boundsMin.z, v.position.z)};
+            m.boundsMax = {std::max(m.boundsMax.x, v.position.x), std::max(m.boundsMax.y, v.position.y),
+                           std::max(m.boundsMax.z, v.position.z)};
+        }
+    }
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GpuVertex)),
+                 verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(GpuVertex);
+    const int sizes[4] = {3, 3, 2, 4};
+    const size_t offsets[4] = {offsetof(GpuVertex, position), offsetof(GpuVertex, normal),
+                               offsetof(GpuVertex, uv), offsetof(GpuVertex, color)};
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsets[a]));
+    }
+    glBindVertexArray(0);
+    redraw_ = true;
+    return MeshId{meshes_.Add(m)};
+}
+
+TextureId GlRenderer::RegisterTexture(const ImageData& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+        return {};
+    GlTexture t;
+    t.width = image.width;
+    t.height = image.height;
+    t.border = image.border;
+    t.repeat = image.repeat;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Row 0 (the image's top) lands at t = 0: samplers use v = 0 for the top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    // The smaller levels are averaged here, not by the driver (see mip_chain.h).
+    std::vector<uint8_t> above, below;
+    const std::vector<uint8_t>* src = &image.rgba;
+    for (int level = 1, w = image.width, h = image.height; w > 1 || h > 1; ++level) {
+        HalveRgba(*src, w, h, below);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     below.data());
+        above.swap(below);
+        src = &above;
+    }
+    GLint wrap = image.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    ApplyAnisotropy(t);
+    redraw_ = true;
+    return TextureId{textures_.Add(t)};
+}
+
+void GlRenderer::ApplyAnisotropy(const GlTexture& t) const {
+    if (maxAnisotropy_ <= 1 || !t.repeat) return;
+    float a = std::clamp(QualityAt(quality_).anisotropy, 1.0f, maxAnisotropy_);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, a);
+}
+
+bool GlRenderer::UpdateMaterial(MaterialId id, const MaterialData& material) {
+    MaterialData* m = materials_.Find(id.value);
+    if (!m) return false;
+    if (!(*m == material)) redraw_ = true;
+    *m = material;
+    return true;
+}
+
+void GlRenderer::ReleaseMesh(MeshId id) {
+    redraw_ = true;
+    if (auto m = meshes_.Remove(id.value)) {
+        glDeleteVertexArrays(1, &m->vao);
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+    }
+}
+
+void GlRenderer::ReleaseTexture(TextureId id) {
+    if (auto t = textures_.Remove(id.value)) glDeleteTextures(1, &t->name);
+    interfaceKept_ = false;  // its id may come back with another image
+    redraw_ = true;
+}
+
+void GlRenderer::ApplyQuality() {
+    quality_ = pendingQuality_;
+    if (appliedAnisotropyLevel_ == quality_) return;
+    appliedAnisotropyLevel_ = quality_;
+    textures_.ForEach([this](GlTexture& t) { ApplyAnisotropy(t); });
+    if (QualityAt(quality_).shadowMapSize == 0) shadow_.Release();
+}
+
+void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const DrawItem& item : f.items) {
+        const GlMesh* mesh = meshes_.Find(item.mesh.value);
+        const MaterialData* mat = materials_.Find(item.material.value);
+        if (!mesh || !mat) {
+            ++stats_.invalid;
+            continue;
+        }
+        Vec3 mn, mx;
+        TransformBounds(item.world, mesh->boundsMin, mesh->boundsMax, mn, mx);
+        if (!view.IntersectsBox(mn, mx)) {
+            ++stats_.culled;
+            continue;
+        }
+        ++stats_.drawn;
+        float depth = -viewMatrix.TransformPoint((mn + mx) * 0.5f).z;
+        (mat->transparent ? transparent_ : opaque_)
+            .push_back({mesh, mat, item.material.value, &item.world, depth});
+    }
+    // Nearest first, so what is hidden fails the depth test before it is shaded: a software
+    // rasteriser shades every fragment drawn (the ground under the road, the road under the
+    // car). The material changes this costs are cheap next to that.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.materialId < b.materialId;
+    });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
+}
+
+void GlRenderer::DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj) {
+    Frustum sunView = Frustum::FromMatrix(sunViewProj);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo());
+    glViewport(0, 0, shadow_.width(), shadow_.height());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(depth_.id());
+    glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, sunViewProj.m);
+    for (const DrawItem& item : f.items) {
+        if (!item.castsShadow) continue;
+        const GlMesh* mesh = meshes_.Find(item.mesh.value);
+        const MaterialData* mat = materials_.Find(item.material.value);
+        if (!mesh || !mat || mat->transparent) continue;
+        Vec3 mn, mx;
+        TransformBounds(item.world, mesh->boundsMin, mesh->boundsMax, mn, mx);
+        if (!sunView.IntersectsBox(mn, mx)) continue;
+        ++stats_.shadowCasters;
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.world.m);
+        glBindVertexArray(mesh->vao);
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
+                                  const Mat4& shadowMatrix, bool shadows, float texelWorld) {
+    const QualityLevel& q = QualityAt(quality_);
+    int taps = shadows ? q.shadowFilterTaps : 0;
+
+    // Lights whose reach is out of view are left out (each one costs every pixel), and the
+    // nearest to the camera win when there are more than the shader takes.
+    lights_.clear();
+    for (const LocalLightData& l : f.lights) {
+        Vec3 reach{l.range, l.range, l.range};
+        if (l.intensity > 0 && l.range > 0 &&
+            view.IntersectsBox(l.position - reach, l.position + reach))
+            lights_.push_back(&l);
+    }
+    if (lights_.size() > kMaxLocalLights) {
+        Vec3 eye = f.camera.position;
+        std::partial_sort(lights_.begin(), lights_.begin() + kMaxLocalLights, lights_.end(),
+                          [eye](const LocalLightData* a, const LocalLightData* b) {
+                              return (a->position - eye).LengthSquared() <
+                                     (b->position - eye).LengthSquared();
+                          });
+        lights_.resize(kMaxLocalLights);
+    }
+
+    lit_ = LitFor(taps, lights_.size(), f.fog.mode);
+    if (!lit_) return;
+    const LitUniforms& lu = lit_->u;
+    glUseProgram(lit_->program.id());
+    glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(lu.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
+    glUniform1f(lu.shadowNormalBias, texelWorld * 1.5f);
+    glUniform1i(lu.mainTex, 0);
+    glUniform1i(lu.shadowMap, 1);
+    Vec3 toSun = -f.sun.direction.Normalized();
+    glUniform3f(lu.sunDir, toSun.x, toSun.y, toSun.z);
+    SetColor3(lu.sunColor, f.sun.color, f.sun.enabled ? f.sun.intensity : 0.0f);
+    glUniform1f(lu.shadowTexel, shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
+    glUniform1f(lu.shadowStrength, std::clamp(f.sun.shadowStrength, 0.0f, 1.0f));
+    glUniform2f(lu.shadowFade, f.sun.shadowDistance * 0.8f, f.sun.shadowDistance);
+    SetColor3(lu.ambientSky, f.ambient.sky, f.ambient.intensity);
+    SetColor3(lu.ambientGround, f.ambient.ground, f.ambient.intensity);
+    glUniform3f(lu.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
+    SetColor3(lu.fogColor, f.fog.color);
+    glUniform3f(lu.fogParams, f.fog.start, f.fog.end, f.fog.density);
+
+    stats_.localLights = static_cast<int>(lights_.size());
+    if (litSlots_ == 0) return;
+    // Slots past the frame's lights stay black point lights.
+    float pos[kMaxLocalLights * 4] = {}, col[kMaxLocalLights * 4] = {},
+          spot[kMaxLocalLights * 4] = {};
+    for (int i = 0; i < litSlots_; ++i) spot[i * 4 + 3] = -2.0f;
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        const LocalLightData& l = *lights_[i];
+        float half = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
+        float inner = half * (1 - std::clamp(l.spotSoftness, 0.0f, 1.0f));
+        Vec3 d = l.direction.Normalized();
+        const float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / l.range};
+        const float c[4] = {l.color.r * l.intensity, l.color.g * l.intensity,
+                            l.color.b * l.intensity, std::cos(inner)};
+        const float s[4] = {d.x, d.y, d.z, l.kind == LightKind::Spot ? std::cos(half) : -2.0f};
+        std::copy_n(p, 4, &pos[i * 4]);
+        std::copy_n(c, 4, &col[i * 4]);
+        std::copy_n(s, 4, &spot[i * 4]);
+    }
+    glUniform4fv(lu.lightPos, litSlots_, pos);
+    glUniform4fv(lu.lightColor, litSlots_, col);
+    glUniform4fv(lu.lightSpot, litSlots_, spot);
+}
+
+void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
+    const LitUniforms& lu = lit_->u;
+    uint32_t boundMaterial = 0;
+    int cull = -1, front = -1;
+    for (const Visible& v : list) {
+        const MaterialData& m = *v.material;
+        if (v.materialId != boundMaterial) {
+            boundMaterial = v.materialId;
+            const GlTexture* tex = textures_.Find(m.mainTexture.value);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, tex ? tex->name : white_);
+            glUniform4f(lu.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            SetColor3(lu.emissive, m.emissive, m.emissive.a);
+            glUniform1i(lu.unlit, m.unlit ? 1 : 0);
+            glUniform1i(lu.receiveShadows, m.receivesShadows && shadowsOn ? 1 : 0);
+            glUniform4f(lu.uvTransform, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
+            int wantCull = m.doubleSided ? 0 : 1;
+            if (wantCull != cull) {
+                cull = wantCull;
+                if (cull)
+                    glEnable(GL_CULL_FACE);
+                else
+                    glDisable(GL_CULL_FACE);
+            }
+        }
+        int wantFront = v.mesh->frontIsClockwise ? 1 : 0;
+        if (wantFront != front) {
+            front = wantFront;
+            glFrontFace(front ? GL_CW : GL_CCW);
+        }
+        float normal[9];
+        NormalMatrix(*v.world, normal);
+        glUniformMatrix4fv(lu.model, 1, GL_FALSE, v.world->m);
+        glUniformMatrix3fv(lu.normalMatrix, 1, GL_FALSE, normal);
+        glBindVertexArray(v.mesh->vao);
+        glDrawElements(GL_TRIANGLES, v.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
+    const SkyData& s = f.sky;
+    Mat4 inv = viewProj.Inverse();
+    const GlTexture* tex = textures_.Find(s.texture.value);
+    bool textured = s.mode == SkyMode::Texture && tex;
+    const SkyVariant* v = SkyFor(textured, s.stars > 0);
+    if (!v) return;
+    const SkyUniforms& su = v->u;
+    glUseProgram(v->program.id());
+    glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, inv.m);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
+    glUniform1i(su.tex, 0);
+    SetColor3(su.zenith, s.zenith);
+    SetColor3(su.horizon, s.horizon);
+    SetColor3(su.ground, s.ground);
+    Vec3 toSun = -f.sun.direction.Normalized();
+    glUniform3f(su.sunDir, toSun.x, toSun.y, toSun.z);
+    bool sun = f.sun.enabled && s.sunSize > 0;
+    SetColor3(su.sunColor, s.sunColor, sun ? 1.0f : 0.0f);
+    // No disc: edges above any cosine (smoothstep needs its first edge below the second).
+    float r = 0.9f * s.sunSize * kDegToRad;
+    if (sun)
+        glUniform2f(su.sunDisc, std::cos(r), std::cos(r * 0.8f));
+    else
+        glUniform2f(su.sunDisc, 2.0f, 3.0f);
+    glUniform1f(su.stars, s.stars);
+    SetColor3(su.fogColor, f.fog.color);
+    glUniform1f(su.horizonFog, f.fog.mode == FogMode::Off ? 0.0f : 1.0f);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+bool GlRenderer::SameAsDrawn(const RenderFrame& f) const {
+    const RenderFrame& d = drawn_;
+    if (redraw_ || !interfaceKept_ || pendingQuality_ != quality_ || f.width != d.width ||
+        f.height != d.height || f.drawScene != d.drawScene || !(f.camera == d.camera))
+        return false;
+    if (f.drawScene && !(f.sun == d.sun && f.ambient == d.ambient && f.fog == d.fog &&
+                         f.sky == d.sky && f.lights == d.lights && f.items == d.items))
+        return false;
+    return f.ui == keptUi_;
+}
+
+void GlRenderer::RememberDrawn(const RenderFrame& f) {
+    // Member by member: the interface list is already kept, and the vectors reuse their room.
+    drawn_.width = f.width;
+    drawn_.height = f.height;
+    drawn_.camera = f.camera;
+    drawn_.drawScene = f.drawScene;
+    drawn_.sun = f.sun;
+    drawn_.ambient = f.ambient;
+    drawn_.lights = f.lights;
+    drawn_.fog = f.fog;
+    drawn_.sky = f.sky;
+    drawn_.items = f.items;
+    drawnStats_ = stats_;
+    redraw_ = false;
+}
+
+void GlRenderer::Render(const RenderFrame& f) {
+    if (SameAsDrawn(f)) {
+        stats_ = drawnStats_;
+        stats_.unchanged = true;
+        return;
+    }
+    stats_ = {};
+    if (f.width <= 0 || f.height <= 0) return;
+    ApplyQuality();
+    const QualityLevel& q = QualityAt(quality_);
+    if (interface_.width() != f.width || interface_.height() != f.height) interfaceKept_ = false;
+    if (!interface_.Ensure(f.width, f.height, 0, false)) return;
+    compositeScene_ = white_;
+    compositeTint_ = f.camera.clearColor;
+
+    if (f.drawScene) {
+        int sw = std::max(1, static_cast<int>(std::lround(f.width * q.renderScale)));
+        int sh = std::max(1, static_cast<int>(std::lround(f.height * q.renderScale)));
+        int samples = q.msaaSamples;
+        if (!scene_.Ensure(sw, sh, samples, true)) {
+            samples = 0;  // multisampling refused: draw without it
+            if (!scene_.Ensure(sw, sh, 0, true)) return;
+        }
+        float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
+        Mat4 view = ViewMatrix(f.camera);
+        Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;
+        Frustum frustum = Frustum::FromMatrix(viewProj);
+        Collect(f, frustum, view);
+
+        bool shadows = q.shadowMapSize > 0 && f.sun.enabled && f.sun.shadows &&
+                       f.sun.shadowStrength > 0 && DepthReady() &&
+                       shadow_.EnsureShadow(q.shadowMapSize);
+        Mat4 shadowMatrix;
+        float texelWorld = 0;
+        if (shadows) {
+            Mat4 sunViewProj = SunMatrix(f.camera, aspect, f.sun, q.shadowMapSize, texelWorld);
+            DrawShadowMap(f, sunViewProj);
+            Mat4 bias = Mat4::Translation({0.5f, 0.5f, 0.5f}) * Mat4::Scaling({0.5f, 0.5f, 0.5f});
+            shadowMatrix = bias * sunViewProj;
+        }
+
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo());
+        glViewport(0, 0, sw, sh);
+        Color clear = f.camera.clearToSky ? f.sky.horizon : f.camera.clearColor;
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+
+        SetFrameUniforms(f, frustum, viewProj, shadowMatrix, shadows, texelWorld);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depthTexture() : 0);
+        if (lit_) DrawList(opaque_, shadows);
+        if (f.camera.clearToSky) DrawSky(f, viewProj);
+        if (lit_ && !transparent_.empty()) {
+            glUseProgram(lit_->program.id());
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            DrawList(transparent_, shadows);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        const Framebuffer* src = &scene_;
+        if (samples > 0) {
+            if (!resolve_.Ensure(sw, sh, 0, false)) return;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo());
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            src = &resolve_;
+        }
+        compositeScene_ = src->colorTexture();
+        if (q.fxaa)
+            if (unsigned smoothed = fxaa_.Apply(*src, es_, emptyVao_)) compositeScene_ = smoothed;
+        compositeTint_ = Color::White();
+    }
+
+    // The interface goes on a transparent layer of its own: blending each item over it keeps
+    // premultiplied colour and coverage, which the composite puts over the scene exactly as if
+    // the items were blended onto the scene itself, while the scaled-up scene is never written
+    // at full size.
+    if (!interfaceKept_ || f.ui != keptUi_) UpdateInterface(f);
+    stats_.invalid += keptUiStats_.invalid;
+    stats_.uiQuads = keptUiStats_.uiQuads;
+    stats_.uiGlyphs = keptUiStats_.uiGlyphs;
+    Composite(0);
+    RememberDrawn(f);
+}
+
+void GlRenderer::UpdateInterface(const RenderFrame& f) {
+    keptUiStats_ = {};
+    ui_.Build(f.ui, textures_, keptUiStats_);
+    const std::vector<ScreenRect>& bounds = ui_.itemBounds();
+    glBindFramebuffer(GL_FRAMEBUFFER, interface_.fbo());
+    glViewport(0, 0, f.width, f.height);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0);
+    // A list of the same length is drawn again only where its changed items were or are now
+    // (a turning wheel, a ticking clock): cleared and redrawn, in order, inside that rectangle.
+    if (interfaceKept_ && f.ui.size() == keptUi_.size()) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t i = 0; i < f.ui.size(); ++i) {
+            if (f.ui[i] == keptUi_[i]) continue;
+            for (const ScreenRect& r : {keptBounds_[i], bounds[i]}) {
+                if (r.width <= 0 || r.height <= 0) continue;
+                x0 = std::min(x0, r.x);
+                y0 = std::min(y0, r.y);
+                x1 = std::max(x1, r.x + r.width);
+                y1 = std::max(y1, r.y + r.height);
+            }
+        }
+        if (x1 > x0 && y1 > y0) {
+            // Whole pixels and one more on each side.
+            ScreenRect dirty{std::floor(x0) - 1, std::floor(y0) - 1,
+                             std::ceil(x1) - std::floor(x0) + 2,
+                             std::ceil(y1) - std::floor(y0) + 2};
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(dirty.x), static_cast<GLint>(dirty.y),
+                      static_cast<GLsizei>(dirty.width), static_cast<GLsizei>(dirty.height));
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+            ui_.Submit(f.width, f.height, &dirty);
+        }
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+        ui_.Submit(f.width, f.height);
+    }
+    keptUi_ = f.ui;
+    keptBounds_ = bounds;
+    interfaceKept_ = true;
+}
+
+void GlRenderer::Composite(unsigned fbo) const {
+    int w = interface_.width(), h = interface_.height();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(composite_.id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, interface_.colorTexture());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, compositeScene_);
+    glUniform1i(cu_.scene, 0);
+    glUniform1i(cu_.interface, 1);
+    SetColor3(cu_.tint, compositeTint_);
+    glUniform2f(cu_.invSize, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ImageData GlRenderer::Screenshot() const {
+    ImageData img;
+    img.name = "screenshot";
+    img.repeat = false;
+    int w = interface_.width(), h = interface_.height();
+    if (!interface_.fbo() || !compositeScene_ || w <= 0 || h <= 0 || !shot_.Ensure(w, h, 0, false))
+        return img;
+    Composite(shot_.fbo());
+    img.width = w;
+    img.height = h;
+    std::vector<uint8_t> rows(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shot_.fbo());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL reads bottom row first; ImageData rows run from the top.
+    img.rgba.resize(rows.size());
+    size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, &img.rgba[y * stride]);
+    return img;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGlRenderer(std::shared_ptr<const FontSet> fonts,
+                                           std::string& error) {
+    auto r = std::make_unique<GlRenderer>();
+    if (!r->Init(std::move(fonts), error)) return nullptr;
+    return r;
+}
+
+}  // namespace parkade
