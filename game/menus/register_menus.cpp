@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "game/menus/exit_windows.h"
 #include "game/menus/level.h"
+#include "game/menus/level_best.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/level_selection_page_type.h"
 #include "game/menus/loading.h"
@@ -31,6 +32,7 @@ void RegisterMenuComponents() {
     r.Add<PageController>();
     r.Add<PageScript>();
     r.Add<Level>();
+    r.Add<LevelBest>();
     r.Add<LevelSelection>();
     r.Add<LevelSelectionPageType>();
     r.Add<FocusScope>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -18,8 +19,10 @@
 #include "engine/ui/text.h"
 #include "game/level/game_level.h"
 #include "game/menus/level.h"
+#include "game/menus/level_best.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/turntable.h"
+#include "game/replay/attempt_recorder.h"
 #include "game/shop/vehicle_selection.h"
 #include "game/ui/dialogue.h"
 
@@ -301,6 +304,53 @@ TEST_F(SelectionSceneTest, LevelSelectionOpensFromTheStateWithTheRightLocksOnBot
     EXPECT_TRUE(On("Menu/Level Selection/Page Dots/Dot 2/On"));
     EXPECT_EQ(prefs().GetInt("Level 12"), 1);
     EXPECT_EQ(prefs().GetInt("Level 13", -1), -1);
+}
+
+// Each tile shows the stars of its level's best run, by the share of the time limit it left: none
+// until the level is completed, and none for a file that is not a completed run of that level.
+TEST_F(SelectionSceneTest, EachTileShowsTheStarsOfItsBestRun) {
+    struct Kept {
+        int level;
+        RunEnding ending;
+        float secondsUsed, timeLeft;
+        int fileLevel;  // the level the file says it holds
+        int stars;
+    };
+    const Kept kept[] = {
+        {1, RunEnding::Complete, 10, 10, 1, 3},   // half the limit left
+        {2, RunEnding::Complete, 10, 9.9f, 2, 2}, // just under half
+        {3, RunEnding::Complete, 20, 8, 3, 1},    // under 30 %
+        {4, RunEnding::TimeUp, 30, 0, 4, 0},
+        {5, RunEnding::Complete, 10, 10, 6, 0},   // another level's run
+    };
+    const auto folder = host->dataFolder();
+    std::filesystem::create_directories(folder / "runs");
+    for (const Kept& k : kept) {
+        RunRecording run;
+        run.level = k.fileLevel;
+        run.ending = k.ending;
+        run.timeLeft = k.timeLeft;
+        run.track.resize(static_cast<size_t>(k.secondsUsed / kTrackInterval + 0.5f) + 1);
+        ASSERT_TRUE(SaveRecording(AttemptRecorder::BestRunFile(folder, k.level), run));
+    }
+    std::ofstream(AttemptRecorder::BestRunFile(folder, 6)) << "damaged";
+    prefs().SetString("PlayerName", "Kim");
+    prefs().SetString("State", "LevelSelection");
+    prefs().SetInt("UnlockedLevels", 8);
+    OpenMenu();
+    ASSERT_EQ(Screen(), "Level Selection");
+    auto stars = [&](int n) {
+        const std::string tile = "Menu/Level Selection/Pages/Page 1/Level " + std::to_string(n);
+        if (!On(tile + "/Best")) return 0;
+        int filled = 0;
+        for (int k = 1; k <= 3; ++k)
+            filled += Find(tile + "/Best/Star " + std::to_string(k))
+                          ->GetComponent<Image>()->sprite().name == "star";
+        return filled;
+    };
+    for (const Kept& k : kept) EXPECT_EQ(stars(k.level), k.stars) << "level " << k.level;
+    EXPECT_EQ(stars(6), 0);
+    EXPECT_EQ(stars(7), 0);  // never played
 }
 
 // The bus is marked too big on the levels whose records say so, and cannot start them; once a
