@@ -86,6 +86,14 @@ int RunWindow(GameHost& host, const Options& o) {
         std::cerr << "parkade: " << error << "\n";
         return 1;
     }
+    // A replay still watched when the window closes goes before the renderer it draws into.
+    struct WatchEnd {
+        GameHost& host;
+        ~WatchEnd() {
+            host.StopWatching();
+            host.SetReplayDrawing(nullptr, nullptr);
+        }
+    } watchEnd{host};
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
     if (!LoadFirstScene(host, first, "parkade")) return 1;

@@ -85,7 +85,8 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     SetQualityLevel(rt, quality);
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
-    out.render = &StartDrawing(host, *out.renderer, std::move(fonts));
+    out.render = &StartDrawing(host, *out.renderer, fonts);
+    host.SetReplayDrawing(out.renderer.get(), std::move(fonts));
     StartupTrace::Mark("drawing");
     return true;
 }
@@ -106,7 +107,7 @@ FramePacer::Config WindowLoop::PacerConfig() const {
 
 void WindowLoop::HandleWindowEvents(double dt) {
     Runtime& rt = host_.runtime();
-    for (WindowEventKind e : window_.window->PumpEvents(rt.input(), static_cast<float>(dt))) {
+    for (WindowEventKind e : window_.window->PumpEvents(host_.front().input(), static_cast<float>(dt))) {
         switch (e) {
             case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
             case WindowEventKind::Minimized:
@@ -169,12 +170,13 @@ bool WindowLoop::Step() {
     // pause and decides); it only slows to 20 frames a second and skips showing them.
     const bool hidden = window.Minimized();
     if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
+    host_.front().input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
     window_.render->SetOutputSize(window.DrawableWidth(), window.DrawableHeight());
-    rt.RunFrame(dt);
+    host_.RunFrame(dt);  // the player's game, or the replay watched over it
     ++frames_;
-    if (UiSystem* ui = rt.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
-    if (rt.input().GetKeyDown(Key::F12)) SaveScreenshot(*window_.renderer, host_.dataFolder(), rt.log());
+    Runtime& shown = host_.front();
+    if (UiSystem* ui = shown.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
+    if (shown.input().GetKeyDown(Key::F12)) SaveScreenshot(*window_.renderer, host_.dataFolder(), rt.log());
     const bool drew = !hidden && !window_.renderer->LastStats().unchanged;
     if (drew) {
         window.SwapBuffers();
