@@ -205,9 +205,8 @@ SceneLoadResult GameHost::BuildObjects(std::string sceneName, std::string file) 
 
 Runtime& GameHost::front() { return watch_ ? watch_->runtime() : *runtime_; }
 
-void GameHost::SetReplayDrawing(Renderer* renderer, std::shared_ptr<const FontSet> fonts) {
-    replayRenderer_ = renderer;
-    replayFonts_ = std::move(fonts);
+void GameHost::SetReplayOutput(ReplayOutput output) {
+    replayOutput_ = std::make_unique<ReplayOutput>(std::move(output));
 }
 
 void GameHost::RunFrame(double seconds) {
@@ -220,7 +219,7 @@ void GameHost::RunFrame(double seconds) {
     if (!asked) return;
     Input& in = runtime_->input();
     auto watch = std::make_unique<ReplayWatch>(std::move(asked), runtime_->prefs(),
-                                               ReplayDrawing{replayRenderer_, replayFonts_},
+                                               replayOutput_ ? *replayOutput_ : ReplayOutput{},
                                                in.ScreenWidth(), in.ScreenHeight());
     if (!watch->error().empty()) {
         runtime_->log().Write("The replay cannot be shown: " + watch->error());

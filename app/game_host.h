@@ -19,6 +19,7 @@ class FontSet;
 class GameCatalog;
 class Renderer;
 class ReplayWatch;
+struct ReplayOutput;
 class SceneGraphics;
 struct SceneLoadResult;
 
@@ -54,8 +55,9 @@ public:
     // asked for in the player's frame starts after it; one that ends gives the same frame back
     // to the player's game.
     void RunFrame(double seconds);
-    // Where a watched replay draws (the window's renderer); none: it is not drawn (headless).
-    void SetReplayDrawing(Renderer* renderer, std::shared_ptr<const FontSet> fonts);
+    // Where a watched replay is drawn and heard (the window's renderer, a sound device of its
+    // own); by default neither (headless).
+    void SetReplayOutput(ReplayOutput output);
     void StopWatching();
     AssetLibrary& assets() { return assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
@@ -85,8 +87,7 @@ private:
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
     bool adsObjectBrought_ = false;
-    Renderer* replayRenderer_ = nullptr;
-    std::shared_ptr<const FontSet> replayFonts_;
+    std::unique_ptr<ReplayOutput> replayOutput_;
     std::unique_ptr<ReplayWatch> watch_;
 };
 

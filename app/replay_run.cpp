@@ -85,9 +85,11 @@ ReplayGame::Scratch::~Scratch() {
     std::filesystem::remove_all(path, ec);
 }
 
-ReplayGame::ReplayGame(std::shared_ptr<const RunRecording> run, const std::vector<PrefEntry>& settings)
+ReplayGame::ReplayGame(std::shared_ptr<const RunRecording> run, const std::vector<PrefEntry>& settings,
+                       std::unique_ptr<AudioBackend> audio)
     : run_(std::move(run)) {
     HostConfig config;
+    config.audio = std::move(audio);
     config.dataDir = scratch_.path;
     config.inMemoryPrefs = true;
     config.capture = true;

@@ -15,6 +15,7 @@
 
 namespace parkade {
 
+class AudioBackend;
 class GameHost;
 class GameManager;
 class ReplayFeeder;
@@ -44,8 +45,11 @@ ReplayOutcome PlayRecording(const RunRecording& run);
 class ReplayGame {
 public:
     // `settings` go into the replay's store before the level loads (the player's environment,
-    // sound and assist, for a watched replay); the level and vehicle are the recording's.
-    ReplayGame(std::shared_ptr<const RunRecording> run, const std::vector<PrefEntry>& settings = {});
+    // sound and assist, for a watched replay); the level and vehicle are the recording's. No
+    // `audio`: the replay is silent.
+    explicit ReplayGame(std::shared_ptr<const RunRecording> run,
+                        const std::vector<PrefEntry>& settings = {},
+                        std::unique_ptr<AudioBackend> audio = nullptr);
     ~ReplayGame();
     ReplayGame(const ReplayGame&) = delete;
     ReplayGame& operator=(const ReplayGame&) = delete;

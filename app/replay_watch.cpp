@@ -2,6 +2,7 @@
 
 #include "app/game_host.h"
 #include "app/window_drawing.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/render_system.h"
 #include "engine/render_backend/renderer.h"
@@ -24,8 +25,9 @@ constexpr int kStillFramesAtOnce = 240;
 }  // namespace
 
 ReplayWatch::ReplayWatch(std::shared_ptr<const RunRecording> run, const PrefStore& player,
-                         const ReplayDrawing& drawing, int screenWidth, int screenHeight)
-    : game_(std::move(run), player.All()), renderer_(drawing.renderer) {
+                         const ReplayOutput& output, int screenWidth, int screenHeight)
+    : game_(std::move(run), player.All(), output.audio ? output.audio() : nullptr),
+      renderer_(output.renderer) {
     if (!game_.error().empty()) {
         error_ = game_.error();
         return;
@@ -34,7 +36,7 @@ ReplayWatch::ReplayWatch(std::shared_ptr<const RunRecording> run, const PrefStor
     MakeWatchable();
     if (!BuildScreen()) return;
     if (renderer_) {
-        render_ = &StartDrawing(game_.host(), *renderer_, drawing.fonts);
+        render_ = &StartDrawing(game_.host(), *renderer_, output.fonts);
         render_->SetOutputSize(screenWidth, screenHeight);
     }
 }

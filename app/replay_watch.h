@@ -3,6 +3,7 @@
 // replay_run.h) with the replay's screen over it, drawn into the player's window while the
 // player's game waits, untouched, at its result window. Pause, 1x / 2x, the cameras and exit are
 // the screen's (ReplayControls); the replay ends by itself a moment after the attempt's end.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace parkade {
 
+class AudioBackend;
 class FontSet;
 class PrefStore;
 class RenderSystem;
@@ -17,9 +19,12 @@ class Renderer;
 class ReplayCameras;
 class ReplayControls;
 
-struct ReplayDrawing {
+// Where a watched replay is shown and heard.
+struct ReplayOutput {
     Renderer* renderer = nullptr;  // null: nothing is drawn (headless)
     std::shared_ptr<const FontSet> fonts;
+    // A sound device of the replay's own (the player's is paused meanwhile); none: silent.
+    std::function<std::unique_ptr<AudioBackend>()> audio;
 };
 
 class ReplayWatch {
@@ -30,7 +35,7 @@ public:
     // `player` is the player's store: its settings (environment, sound, assist) are copied, and
     // nothing is written to it. error() says why the replay could not be set up.
     ReplayWatch(std::shared_ptr<const RunRecording> run, const PrefStore& player,
-                const ReplayDrawing& drawing, int screenWidth, int screenHeight);
+                const ReplayOutput& output, int screenWidth, int screenHeight);
     // Gives back what was uploaded for the replay's pictures.
     ~ReplayWatch();
     ReplayWatch(const ReplayWatch&) = delete;

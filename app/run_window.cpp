@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
+#include "app/replay_watch.h"
 #include "app/run_modes.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -91,7 +92,7 @@ int RunWindow(GameHost& host, const Options& o) {
         GameHost& host;
         ~WatchEnd() {
             host.StopWatching();
-            host.SetReplayDrawing(nullptr, nullptr);
+            host.SetReplayOutput({});
         }
     } watchEnd{host};
     if (o.demo) StartWindowDemo(host, o);

@@ -9,7 +9,9 @@
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
+#include "app/replay_watch.h"
 #include "app/window_drawing.h"
+#include "engine/audio_backend/openal_audio.h"
 #include "app/window_state_file.h"
 #include "engine/graphics/display_settings.h"
 #include "engine/graphics/render_system.h"
@@ -86,7 +88,8 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
     out.render = &StartDrawing(host, *out.renderer, fonts);
-    host.SetReplayDrawing(out.renderer.get(), std::move(fonts));
+    host.SetReplayOutput({out.renderer.get(), std::move(fonts),
+                          [] { return OpenAudio(AudioOptions{}).backend; }});
     StartupTrace::Mark("drawing");
     return true;
 }

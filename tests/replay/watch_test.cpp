@@ -15,7 +15,9 @@
 #include "app/game_host.h"
 #include "app/replay_watch.h"
 #include "app/startup_report.h"
+#include "engine/audio_backend/audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/sound/sound_system.h"
 #include "game/level/game_manager.h"
 #include "game/level/parking.h"
 #include "game/replay/replay_cameras.h"
@@ -169,6 +171,24 @@ TEST_F(WatchTest, TheCameraKeyCyclesTheChaseFixedAndAutoCameras) {
             EXPECT_EQ(view.position(), eye) << names[i];
             EXPECT_GT(eye.y, bay->parkingPoint->position().y + 3) << names[i];
         }
+    }
+}
+
+// The replay's game takes the player's "Sound": its car is heard, or nothing is.
+TEST_F(WatchTest, TheReplayIsSilentWhenSoundIsOff) {
+    ClearLevelOne();
+    for (const int sound : {1, 0}) {
+        Do({{"cmd", "pref"}, {"key", "Sound"}, {"int", sound}});
+        PressReplay();
+        Seconds(0.5);
+        const float gain = host->front().System<SoundSystem>()->backend().EffectiveGain();
+        if (sound == 1)
+            EXPECT_GT(gain, 0);
+        else
+            EXPECT_EQ(gain, 0);
+        Tap("escape");
+        Do({{"cmd", "frames"}, {"n", 1}});
+        ASSERT_FALSE(host->watching());
     }
 }
 

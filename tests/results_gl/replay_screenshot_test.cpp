@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/replay_watch.h"
 #include "app/window_drawing.h"
 #include "engine/graphics/render_system.h"
 #include "engine/ui/button.h"
@@ -36,7 +37,7 @@ protected:
         drawnOnRequest = drawn.get();
         renderer = std::move(drawn);
         RenderSystem& render = StartDrawing(*host, *renderer, opened.fonts);
-        host->SetReplayDrawing(renderer.get(), opened.fonts);
+        host->SetReplayOutput({renderer.get(), opened.fonts, nullptr});
         rt().input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         render.SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
     }
