@@ -114,11 +114,11 @@ void WindowLoop::HandleWindowEvents(double dt) {
         switch (e) {
             case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
             case WindowEventKind::Minimized:
-                if (sound_) sound_->SetSuspended(true);
+                SuspendSound(true);
                 rt.applicationPause().Invoke(true);
                 break;
             case WindowEventKind::Restored:
-                if (sound_) sound_->SetSuspended(false);
+                SuspendSound(false);
                 rt.applicationPause().Invoke(false);
                 window_.renderer->Invalidate();
                 break;
@@ -137,6 +137,12 @@ void WindowLoop::HandleWindowEvents(double dt) {
         pacer_ = FramePacer(PacerConfig());
         window_.renderer->Invalidate();
     }
+}
+
+// The sound of what is shown: a watched replay's, while the player's game stays silent under it.
+void WindowLoop::SuspendSound(bool suspended) {
+    if (SoundSystem* shown = host_.front().System<SoundSystem>()) shown->SetSuspended(suspended);
+    if (sound_ && !host_.watching()) sound_->SetSuspended(suspended);
 }
 
 void WindowLoop::ReportStartUp() {
