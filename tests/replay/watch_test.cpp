@@ -174,6 +174,23 @@ TEST_F(WatchTest, TheCameraKeyCyclesTheChaseFixedAndAutoCameras) {
     }
 }
 
+// The level-failed window has the button too; the replay plays to the attempt's end and gives
+// the window back.
+TEST_F(WatchTest, TheFailedWindowsReplayWatchesTheAttemptAndGivesTheWindowBack) {
+    Do({{"cmd", "drive"}, {"gas", 0.3}});
+    Seconds(2);
+    Do({{"cmd", "set"}, {"path", "Game Manager"}, {"component", "GameManager"}, {"field", "totalTime"},
+        {"value", 0.05}});
+    Do({{"cmd", "until"}, {"path", "Level Failed Window"}, {"active", true}, {"timeout", 5}});
+    Seconds(3);
+    Do({{"cmd", "click"}, {"path", "Level Failed Window/Body/Buttons/Replay"}});
+    ASSERT_TRUE(host->watching());
+    Seconds(2 + 2.1 + ReplayWatch::kEndHoldSeconds);
+    ASSERT_FALSE(host->watching());
+    EXPECT_EQ(Do({{"cmd", "object"}, {"path", "Level Failed Window"}})["activeInHierarchy"], true);
+    Do({{"cmd", "click"}, {"path", "Level Failed Window/Body/Buttons/Restart"}});
+}
+
 // The replay's game takes the player's "Sound": its car is heard, or nothing is.
 TEST_F(WatchTest, TheReplayIsSilentWhenSoundIsOff) {
     ClearLevelOne();
