@@ -230,6 +230,10 @@ void GameHost::RunFrame(double seconds) {
     runtime_->log().Write("Watching a replay");
 }
 
+void GameHost::PauseWatching() {
+    if (watch_) watch_->Pause();
+}
+
 void GameHost::StopWatching() {
     if (!watch_) return;
     watch_.reset();

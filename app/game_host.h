@@ -59,6 +59,8 @@ public:
     // own); by default neither (headless).
     void SetReplayOutput(ReplayOutput output);
     void StopWatching();
+    // A watched replay waits, paused, while the window is in the background.
+    void PauseWatching();
     AssetLibrary& assets() { return assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }

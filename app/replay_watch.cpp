@@ -87,6 +87,10 @@ bool ReplayWatch::BuildScreen() {
     return true;
 }
 
+void ReplayWatch::Pause() {
+    if (controls_ && !controls_->paused) controls_->TogglePause();
+}
+
 bool ReplayWatch::Step(double seconds) {
     if (!error_.empty() || controls_->exitAsked) return false;
     if (render_)

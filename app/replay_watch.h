@@ -48,6 +48,8 @@ public:
     // one while paused or after the end. False once the replay is over: exit, or the hold after
     // the end has passed.
     bool Step(double seconds);
+    // Paused as by its pause button (the window went to the background).
+    void Pause();
 
 private:
     void MakeWatchable();

@@ -114,6 +114,7 @@ void WindowLoop::HandleWindowEvents(double dt) {
         switch (e) {
             case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
             case WindowEventKind::Minimized:
+                host_.PauseWatching();
                 SuspendSound(true);
                 rt.applicationPause().Invoke(true);
                 break;
@@ -123,7 +124,10 @@ void WindowLoop::HandleWindowEvents(double dt) {
                 window_.renderer->Invalidate();
                 break;
             case WindowEventKind::Exposed: window_.renderer->Invalidate(); break;
-            case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
+            case WindowEventKind::FocusLost:
+                host_.PauseWatching();
+                rt.applicationPause().Invoke(true);
+                break;
             case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
             case WindowEventKind::FullscreenChanged:
                 display_.fullscreen = window_.window->State().fullscreen;

@@ -118,6 +118,11 @@ TEST_F(WatchTest, AWatchedReplayChangesNothingAndGivesTheResultWindowBack) {
     t = GameTime();
     Seconds(1);
     EXPECT_NEAR(GameTime() - t, 2.0, 0.04);
+    host->PauseWatching();  // the window went to the background
+    t = GameTime();
+    Seconds(1);
+    EXPECT_EQ(GameTime(), t);
+    Tap("space");
 
     // To the end, with a hold, and back: the same window, the same store, the same files.
     Seconds(12 + ReplayWatch::kEndHoldSeconds);
