@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_catalog.h"
+#include "app/replay_watch.h"
 #include "game/ads/register_ads.h"
 #include "game/art/game_art.h"
 #include "game/controls/register_controls.h"
@@ -14,6 +15,7 @@
 #include "game/menus/register_menus.h"
 #include "game/assist/register_assist.h"
 #include "game/replay/register_replay.h"
+#include "game/replay/replay_requests.h"
 #include "game/results/register_results.h"
 #include "game/settings/register_settings.h"
 #include "game/shop/register_shop.h"
@@ -164,6 +166,7 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
 }
 
 GameHost::~GameHost() {
+    watch_.reset();
     // The library goes before the runtime: nothing torn down with the scenes may read it.
     runtime_->services().Remove<MeshProvider>();
 }
@@ -184,16 +187,61 @@ std::string GameHost::FirstScene(const Options& o) {
 void GameHost::BringAdsObject() {
     if (adsObjectBrought_) return;
     adsObjectBrought_ = true;
-    SceneFileOptions options;
-    options.contentRoot = contentRoot_;
-    options.catalog = catalog_.get();
-    SceneLoadResult built = LoadSceneFiles(*runtime_, "Ads", {kAdsObjectFile}, options);
+    SceneLoadResult built = BuildObjects("Ads", kAdsObjectFile);
     if (!built.scene) {
         runtime_->log().Write("The ads object cannot be built: " + built.error +
                               "; the game runs without adverts");
         return;
     }
     runtime_->KeepAcrossLoads(std::move(built.scene));
+}
+
+SceneLoadResult GameHost::BuildObjects(std::string sceneName, std::string file) {
+    SceneFileOptions options;
+    options.contentRoot = contentRoot_;
+    options.catalog = catalog_.get();
+    return LoadSceneFiles(*runtime_, std::move(sceneName), {std::move(file)}, options);
+}
+
+Runtime& GameHost::front() { return watch_ ? watch_->runtime() : *runtime_; }
+
+void GameHost::SetReplayOutput(ReplayOutput output) {
+    replayOutput_ = std::make_unique<ReplayOutput>(std::move(output));
+}
+
+void GameHost::RunFrame(double seconds) {
+    if (watch_) {
+        if (watch_->Step(seconds)) return;
+        StopWatching();
+    }
+    runtime_->RunFrame(seconds);
+    std::shared_ptr<const RunRecording> asked = runtime_->GetService<ReplayRequests>().Take();
+    if (!asked) return;
+    Input& in = runtime_->input();
+    auto watch = std::make_unique<ReplayWatch>(std::move(asked), runtime_->prefs(),
+                                               replayOutput_ ? *replayOutput_ : ReplayOutput{},
+                                               in.ScreenWidth(), in.ScreenHeight());
+    if (!watch->error().empty()) {
+        runtime_->log().Write("The replay cannot be shown: " + watch->error());
+        return;
+    }
+    watch_ = std::move(watch);
+    if (SoundSystem* sound = runtime_->System<SoundSystem>()) sound->SetSuspended(true);
+    runtime_->log().Write("Watching a replay");
+}
+
+void GameHost::PauseWatching() {
+    if (watch_) watch_->Pause();
+}
+
+void GameHost::StopWatching() {
+    if (!watch_) return;
+    watch_.reset();
+    // Keys let go while the replay had them would read as held for ever.
+    Input& in = runtime_->input();
+    for (size_t k = 1; k < static_cast<size_t>(Key::Count); ++k)
+        if (in.GetKey(static_cast<Key>(k))) in.QueueKey(static_cast<Key>(k), false);
+    if (SoundSystem* sound = runtime_->System<SoundSystem>()) sound->SetSuspended(false);
 }
 
 }  // namespace parkade

@@ -17,7 +17,11 @@ namespace parkade {
 class AudioBackend;
 class FontSet;
 class GameCatalog;
+class Renderer;
+class ReplayWatch;
+struct ReplayOutput;
 class SceneGraphics;
+struct SceneLoadResult;
 
 struct HostConfig {
     std::optional<std::filesystem::path> dataDir;
@@ -41,7 +45,22 @@ public:
     explicit GameHost(HostConfig config);
     ~GameHost();
 
+    // The player's game. While a replay is watched it waits, untouched, at its result window.
     Runtime& runtime() { return *runtime_; }
+    // Whose input the window and the driver feed and whose picture is shown: the watched
+    // replay's game while there is one, else the player's.
+    Runtime& front();
+    bool watching() const { return watch_ != nullptr; }
+    // One frame of the game: the player's, or the watched replay's while one is up. A replay
+    // asked for in the player's frame starts after it; one that ends gives the same frame back
+    // to the player's game.
+    void RunFrame(double seconds);
+    // Where a watched replay is drawn and heard (the window's renderer, a sound device of its
+    // own); by default neither (headless).
+    void SetReplayOutput(ReplayOutput output);
+    void StopWatching();
+    // A watched replay waits, paused, while the window is in the background.
+    void PauseWatching();
     AssetLibrary& assets() { return assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
@@ -57,6 +76,8 @@ public:
     // loads, once per game; its facade registers at the next frame, before the first frame of
     // the scene loaded next. The start-up scene brings its own.
     void BringAdsObject();
+    // The objects of one content file, built as a scene of their own for this game.
+    SceneLoadResult BuildObjects(std::string sceneName, std::string file);
 
 private:
     std::unique_ptr<Runtime> runtime_;
@@ -68,6 +89,8 @@ private:
     std::shared_ptr<MemoryLogSink> logCapture_;
     std::shared_ptr<MemoryAnalyticsSink> analyticsCapture_;
     bool adsObjectBrought_ = false;
+    std::unique_ptr<ReplayOutput> replayOutput_;
+    std::unique_ptr<ReplayWatch> watch_;
 };
 
 // Adds every component type of the engine, the vehicle package and the game to the registry.

@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/run_demo.h"
+#include "app/replay_watch.h"
 #include "app/run_modes.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -86,6 +87,14 @@ int RunWindow(GameHost& host, const Options& o) {
         std::cerr << "parkade: " << error << "\n";
         return 1;
     }
+    // A replay still watched when the window closes goes before the renderer it draws into.
+    struct WatchEnd {
+        GameHost& host;
+        ~WatchEnd() {
+            host.StopWatching();
+            host.SetReplayOutput({});
+        }
+    } watchEnd{host};
     if (o.demo) StartWindowDemo(host, o);
     std::string first = host.FirstScene(o);
     if (!LoadFirstScene(host, first, "parkade")) return 1;

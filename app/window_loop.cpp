@@ -9,7 +9,9 @@
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
+#include "app/replay_watch.h"
 #include "app/window_drawing.h"
+#include "engine/audio_backend/openal_audio.h"
 #include "app/window_state_file.h"
 #include "engine/graphics/display_settings.h"
 #include "engine/graphics/render_system.h"
@@ -85,7 +87,9 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     SetQualityLevel(rt, quality);
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
-    out.render = &StartDrawing(host, *out.renderer, std::move(fonts));
+    out.render = &StartDrawing(host, *out.renderer, fonts);
+    host.SetReplayOutput({out.renderer.get(), std::move(fonts),
+                          [] { return OpenAudio(AudioOptions{}).backend; }});
     StartupTrace::Mark("drawing");
     return true;
 }
@@ -106,20 +110,24 @@ FramePacer::Config WindowLoop::PacerConfig() const {
 
 void WindowLoop::HandleWindowEvents(double dt) {
     Runtime& rt = host_.runtime();
-    for (WindowEventKind e : window_.window->PumpEvents(rt.input(), static_cast<float>(dt))) {
+    for (WindowEventKind e : window_.window->PumpEvents(host_.front().input(), static_cast<float>(dt))) {
         switch (e) {
             case WindowEventKind::QuitRequested: rt.RequestQuit(); break;
             case WindowEventKind::Minimized:
-                if (sound_) sound_->SetSuspended(true);
+                host_.PauseWatching();
+                SuspendSound(true);
                 rt.applicationPause().Invoke(true);
                 break;
             case WindowEventKind::Restored:
-                if (sound_) sound_->SetSuspended(false);
+                SuspendSound(false);
                 rt.applicationPause().Invoke(false);
                 window_.renderer->Invalidate();
                 break;
             case WindowEventKind::Exposed: window_.renderer->Invalidate(); break;
-            case WindowEventKind::FocusLost: rt.applicationPause().Invoke(true); break;
+            case WindowEventKind::FocusLost:
+                host_.PauseWatching();
+                rt.applicationPause().Invoke(true);
+                break;
             case WindowEventKind::FocusGained: rt.applicationPause().Invoke(false); break;
             case WindowEventKind::FullscreenChanged:
                 display_.fullscreen = window_.window->State().fullscreen;
@@ -133,6 +141,12 @@ void WindowLoop::HandleWindowEvents(double dt) {
         pacer_ = FramePacer(PacerConfig());
         window_.renderer->Invalidate();
     }
+}
+
+// The sound of what is shown: a watched replay's, while the player's game stays silent under it.
+void WindowLoop::SuspendSound(bool suspended) {
+    if (SoundSystem* shown = host_.front().System<SoundSystem>()) shown->SetSuspended(suspended);
+    if (sound_ && !host_.watching()) sound_->SetSuspended(suspended);
 }
 
 void WindowLoop::ReportStartUp() {
@@ -169,12 +183,13 @@ bool WindowLoop::Step() {
     // pause and decides); it only slows to 20 frames a second and skips showing them.
     const bool hidden = window.Minimized();
     if (hidden) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    rt.input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
+    host_.front().input().SetScreenSize(window.DrawableWidth(), window.DrawableHeight());
     window_.render->SetOutputSize(window.DrawableWidth(), window.DrawableHeight());
-    rt.RunFrame(dt);
+    host_.RunFrame(dt);  // the player's game, or the replay watched over it
     ++frames_;
-    if (UiSystem* ui = rt.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
-    if (rt.input().GetKeyDown(Key::F12)) SaveScreenshot(*window_.renderer, host_.dataFolder(), rt.log());
+    Runtime& shown = host_.front();
+    if (UiSystem* ui = shown.System<UiSystem>()) window.SetTextInput(ui->WantsTextInput());
+    if (shown.input().GetKeyDown(Key::F12)) SaveScreenshot(*window_.renderer, host_.dataFolder(), rt.log());
     const bool drew = !hidden && !window_.renderer->LastStats().unchanged;
     if (drew) {
         window.SwapBuffers();

@@ -44,6 +44,7 @@ private:
     void HandleWindowEvents(double dt);
     FramePacer::Config PacerConfig() const;
     void ReportStartUp();
+    void SuspendSound(bool suspended);
 
     GameHost& host_;
     GameWindow& window_;

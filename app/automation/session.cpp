@@ -5,6 +5,7 @@
 #include "app/automation/driver_hooks.h"
 #include "app/game_catalog.h"
 #include "app/game_host.h"
+#include "engine/core/time.h"
 #include "engine/graphics/scene_graphics.h"
 
 namespace parkade::automation {
@@ -33,26 +34,30 @@ Session::Session(GameHost& host, DriverConfig config)
 
 Session::~Session() = default;
 
+Runtime& Session::rt() { return host_.front(); }
+
 int64_t Session::maxFrames() const { return std::max<int64_t>(1, config_.maxFramesPerCommand); }
 
 void Session::Frame() {
     if (rt_.quitRequested()) throw CommandError("the game has quit");
-    rt_.RunFrame(config_.dt);
+    host_.RunFrame(config_.dt);
 }
 
 void Session::FrameWith(std::function<void()> work) {
     if (rt_.quitRequested()) throw CommandError("the game has quit");
+    if (host_.watching()) throw CommandError("not while a replay is watched: exit it first");
     hooks_->RunInNextFrame(std::move(work));
     Frame();
     if (std::string error = hooks_->TakeError(); !error.empty()) throw CommandError(error);
 }
 
 bool Session::FramesUntil(const std::function<bool()>& done, double seconds) {
-    const double start = rt_.time().unscaledTime;
-    for (int64_t n = 0;; ++n) {
+    // Counted frame by frame: a replay that starts or ends on the way has a clock of its own.
+    double elapsed = 0;
+    for (int64_t n = 0;; ++n, elapsed += std::clamp(config_.dt, 0.0, Time::kMaxFrameTime)) {
         if (done()) return true;
         // A hair under: sums of float frame times must not need an extra frame.
-        if (rt_.time().unscaledTime - start >= seconds - 1e-7) return false;
+        if (elapsed >= seconds - 1e-7) return false;
         if (n >= maxFrames())
             throw CommandError("stopped after " + std::to_string(maxFrames()) +
                                " frames, the most one command may run");
@@ -61,8 +66,9 @@ bool Session::FramesUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Session::Stamp(Json& reply) const {
-    reply["frame"] = rt_.time().frameCount;
-    reply["time"] = ValueToJson(FieldValue(rt_.time().unscaledTime), nullptr);
+    Runtime& rt = host_.front();
+    reply["frame"] = rt.time().frameCount;
+    reply["time"] = ValueToJson(FieldValue(rt.time().unscaledTime), nullptr);
 }
 
 }  // namespace parkade::automation

@@ -30,7 +30,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     GameHost& host() { return host_; }
-    Runtime& rt() { return rt_; }
+    // The game the commands act on: the watched replay's while one is up, else the player's.
+    Runtime& rt();
     const DriverConfig& config() const { return config_; }
     DriverHooks& hooks() { return *hooks_; }
     const AssetCheck& assets() const { return assets_; }
@@ -56,7 +57,7 @@ public:
 
 private:
     GameHost& host_;
-    Runtime& rt_;
+    Runtime& rt_;  // the player's
     DriverConfig config_;
     DriverHooks* hooks_ = nullptr;  // owned by the runtime
     std::unique_ptr<GameCatalog> catalog_;

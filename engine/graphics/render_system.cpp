@@ -11,6 +11,18 @@ RenderSystem::RenderSystem(Runtime& runtime, Renderer& renderer, Assets assets)
       renderer_(renderer),
       assets_(std::move(assets)) {}
 
+void RenderSystem::ReleaseUploads() {
+    for (auto& [name, id] : meshes_)
+        if (id) renderer_.ReleaseMesh(id);
+    for (auto& [name, id] : textures_)
+        if (id) renderer_.ReleaseTexture(id);
+    for (auto& [name, sprite] : sprites_)
+        if (sprite.first) renderer_.ReleaseTexture(sprite.first);
+    meshes_.clear();
+    textures_.clear();
+    sprites_.clear();
+}
+
 MeshId RenderSystem::Mesh(const std::string& name) {
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second;

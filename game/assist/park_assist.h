@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/scene_object.h"
+#include "game/state/pref_keys.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,7 +23,7 @@ class GameManager;
 class ParkAssist : public Component {
 public:
     static constexpr std::string_view kTypeName = "ParkAssist";
-    static constexpr std::string_view kPrefKey = "ParkAssist";
+    static constexpr std::string_view kPrefKey = pref_keys::kParkAssist;
     static constexpr int kMarksPerTrack = 12;
     static constexpr float kMarkSpacing = 0.5f;  // m along the track
     static constexpr float kSensorRange = 2.5f;  // m; nearer than this shows

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_object.h"
 #include "game/replay/run_recording.h"
+#include "game/state/pref_keys.h"
 
 namespace parkade {
 
@@ -15,7 +16,7 @@ class GameManager;
 class GhostCar : public Component {
 public:
     static constexpr std::string_view kTypeName = "GhostCar";
-    static constexpr std::string_view kPrefKey = "GhostCar";
+    static constexpr std::string_view kPrefKey = pref_keys::kGhostCar;
 
     Ref<GameManager> manager;      // set by the scene
     std::string material = "Ghost";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -12,9 +13,13 @@ namespace parkade {
 namespace {
 
 constexpr char kMagic[8] = {'P', 'K', 'R', 'U', 'N', '\r', '\n', '\0'};
-constexpr uint32_t kVersion = 1;
-constexpr size_t kRunBytes = 4 + 8 + 4 + 4 + 1 + 2;  // count, seconds, scales, flags, steps
-constexpr size_t kStepBytes = 4 * 3 + 1;
+// Version 1 stored every run of frames and every step at full width; version 2 codes them by
+// what they usually are (see EncodeRecording). Both read.
+constexpr uint32_t kVersion = 2;
+constexpr size_t kRunBytesV1 = 4 + 8 + 4 + 4 + 1 + 2;  // count, seconds, scales, flags, steps
+constexpr size_t kStepBytesV1 = 4 * 3 + 1;
+constexpr size_t kRunBytesV2 = 2;   // the head and the shortest length
+constexpr size_t kStepBytesV2 = 1;  // a step that repeats the one before
 // More than four hours at sixty frames a second, and the clock's own cap on a frame's steps.
 constexpr uint64_t kMaxFrames = 1'000'000;
 constexpr uint64_t kMaxTrackPoints = kMaxFrames;
@@ -30,6 +35,10 @@ public:
         out_.append(reinterpret_cast<const char*>(&v), sizeof v);
     }
     void Bytes(const char* p, size_t n) { out_.append(p, n); }
+    void Varint(uint64_t v) {
+        for (; v >= 0x80; v >>= 7) out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        out_.push_back(static_cast<char>(v));
+    }
     std::string take() { return std::move(out_); }
 
 private:
@@ -45,6 +54,16 @@ public:
         std::memcpy(&v, in_.data() + at_, sizeof v);
         at_ += sizeof v;
         return true;
+    }
+    bool Varint(uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t b = 0;
+            if (!Get(b)) return false;
+            v |= static_cast<uint64_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return shift < 63 || b <= 1;  // no bits past the 64th
+        }
+        return false;
     }
     size_t left() const { return in_.size() - at_; }
 
@@ -65,17 +84,163 @@ bool Plausible(const RecordedStep& s) {
            s.flags < 8;
 }
 
+// Equal to the bit: a replay must get back exactly what was recorded, -0 included.
+template <typename T>
+bool Bitwise(T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool SameStep(const RecordedStep& a, const RecordedStep& b) {
+    return Bitwise(a.gas, b.gas) && Bitwise(a.brake, b.brake) && Bitwise(a.steer, b.steer) &&
+           a.flags == b.flags;
+}
+
 bool SameFrame(const RunRecording& run, const RecordedFrame& a, const RecordedFrame& b) {
-    if (a.seconds != b.seconds || a.frameTimeScale != b.frameTimeScale ||
-        a.stepTimeScale != b.stepTimeScale || a.flags != b.flags || a.stepCount != b.stepCount)
+    if (!Bitwise(a.seconds, b.seconds) || !Bitwise(a.frameTimeScale, b.frameTimeScale) ||
+        !Bitwise(a.stepTimeScale, b.stepTimeScale) || a.flags != b.flags ||
+        a.stepCount != b.stepCount)
         return false;
     auto sa = run.StepsOf(a), sb = run.StepsOf(b);
-    return std::equal(sa.begin(), sa.end(), sb.begin());
+    return std::equal(sa.begin(), sa.end(), sb.begin(), SameStep);
+}
+
+// A window frame's length is whole nanoseconds of the steady clock, turned into seconds the way
+// FrameClock does; such a length is stored as its nanoseconds.
+uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
+int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
+
+double TickSeconds(uint64_t ns) {
+    return std::chrono::duration<double>(std::chrono::nanoseconds(static_cast<int64_t>(ns))).count();
+}
+bool AsTicks(double seconds, uint64_t& ns) {
+    if (!(seconds >= 0 && seconds <= Time::kMaxFrameTime)) return false;
+    ns = static_cast<uint64_t>(std::llround(seconds * 1e9));
+    return Bitwise(TickSeconds(ns), seconds);
+}
+
+// A run's head byte, then (each when its bit says so) the count less one, the length in
+// nanoseconds or as a double, the two time scales, and the step count.
+enum RunHead : uint8_t {
+    kCounted = 1,    // a count follows; else one frame
+    kTicks = 2,      // the length in nanoseconds, as the change from the last such; else a double
+    kScaled = 4,     // two time scales follow; else both 1
+    kFlagShift = 3,  // two bits: the fork's buttons
+    kStepShift = 5,  // two bits: 0 to 2 steps, or 3: a count follows
+};
+// A step's first byte: the same as the step before, or its flags and how gas and brake are
+// stored; the second byte says how steer is. Values 0, 1 and -1 take no more room.
+enum StepHead : uint8_t { kSameStep = 0x80, kGasShift = 3, kBrakeShift = 5 };
+enum ValueKind : uint8_t { kZero, kOne, kMinusOne, kRaw };
+
+uint8_t KindOf(float v) {
+    if (Bitwise(v, 0.0f)) return kZero;
+    if (Bitwise(v, 1.0f)) return kOne;
+    if (Bitwise(v, -1.0f)) return kMinusOne;
+    return kRaw;
+}
+bool GetValue(Reader& r, uint8_t kind, float& v) {
+    switch (kind) {
+        case kZero: v = 0.0f; return true;
+        case kOne: v = 1.0f; return true;
+        case kMinusOne: v = -1.0f; return true;
+        default: return r.Get(v);
+    }
 }
 
 std::optional<RunRecording> Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return std::nullopt;
+}
+bool Refuse(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+
+// Version 1: each run at full width.
+bool ReadFramesV1(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+    if (runs > r.left() / kRunBytesV1) return Refuse(error, "cut short");
+    for (uint64_t i = 0; i < runs; ++i) {
+        uint32_t count = 0;
+        uint16_t steps = 0;
+        RecordedFrame f;
+        if (!(r.Get(count) && r.Get(f.seconds) && r.Get(f.frameTimeScale) &&
+              r.Get(f.stepTimeScale) && r.Get(f.flags) && r.Get(steps)))
+            return Refuse(error, "cut short");
+        if (count == 0 || run.frames.size() + count > kMaxFrames || steps > kMaxStepsPerFrame)
+            return Refuse(error, "frame count out of range");
+        if (steps > r.left() / kStepBytesV1) return Refuse(error, "cut short");
+        if (!Plausible(f)) return Refuse(error, "values out of range");
+        // The frames of a run share their steps.
+        f.firstStep = static_cast<uint32_t>(run.steps.size());
+        f.stepCount = steps;
+        for (uint16_t k = 0; k < steps; ++k) {
+            RecordedStep s;
+            r.Get(s.gas);
+            r.Get(s.brake);
+            r.Get(s.steer);
+            r.Get(s.flags);
+            if (!Plausible(s)) return Refuse(error, "values out of range");
+            run.steps.push_back(s);
+        }
+        run.frames.insert(run.frames.end(), count, f);
+    }
+    return true;
+}
+
+// Version 2: each run and step coded by what it usually is (see EncodeRecording).
+bool ReadFramesV2(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+    if (runs > r.left() / kRunBytesV2) return Refuse(error, "cut short");
+    uint64_t lastNs = 0;
+    for (uint64_t i = 0; i < runs; ++i) {
+        uint8_t head = 0;
+        RecordedFrame f;
+        if (!r.Get(head)) return Refuse(error, "cut short");
+        uint64_t steps = (head >> kStepShift) & 3;
+        f.flags = (head >> kFlagShift) & 3;
+        uint64_t extra = 0, change = 0;
+        if ((head & kCounted) && !r.Varint(extra)) return Refuse(error, "cut short");
+        if (extra >= kMaxFrames || run.frames.size() + extra + 1 > kMaxFrames)
+            return Refuse(error, "frame count out of range");
+        const uint64_t count = extra + 1;
+        if (head & kTicks) {
+            if (!r.Varint(change)) return Refuse(error, "cut short");
+            const uint64_t ns = lastNs + static_cast<uint64_t>(UnZigZag(change));
+            if (ns > static_cast<uint64_t>(Time::kMaxFrameTime * 1e9))
+                return Refuse(error, "values out of range");
+            lastNs = ns;
+            f.seconds = TickSeconds(ns);
+        } else if (!r.Get(f.seconds)) {
+            return Refuse(error, "cut short");
+        }
+        if ((head & kScaled) && !(r.Get(f.frameTimeScale) && r.Get(f.stepTimeScale)))
+            return Refuse(error, "cut short");
+        if (steps == 3 && !r.Varint(steps)) return Refuse(error, "cut short");
+        if (steps > kMaxStepsPerFrame) return Refuse(error, "frame count out of range");
+        if (steps > r.left() / kStepBytesV2) return Refuse(error, "cut short");
+        if (!Plausible(f)) return Refuse(error, "values out of range");
+        f.firstStep = static_cast<uint32_t>(run.steps.size());
+        f.stepCount = static_cast<uint32_t>(steps);
+        for (uint64_t k = 0; k < steps; ++k) {
+            uint8_t first = 0, steerKind = 0;
+            if (!r.Get(first)) return Refuse(error, "cut short");
+            RecordedStep s;
+            if (first & kSameStep) {
+                if (run.steps.empty() || first != kSameStep)
+                    return Refuse(error, "values out of range");
+                s = run.steps.back();
+            } else {
+                s.flags = first & 7;
+                if (!(r.Get(steerKind) && steerKind <= kRaw &&
+                      GetValue(r, (first >> kGasShift) & 3, s.gas) &&
+                      GetValue(r, (first >> kBrakeShift) & 3, s.brake) &&
+                      GetValue(r, steerKind, s.steer)))
+                    return Refuse(error, steerKind > kRaw ? "values out of range" : "cut short");
+            }
+            if (!Plausible(s)) return Refuse(error, "values out of range");
+            run.steps.push_back(s);
+        }
+        run.frames.insert(run.frames.end(), count, f);
+    }
+    return true;
 }
 
 }  // namespace
@@ -131,21 +296,42 @@ std::string EncodeRecording(const RunRecording& run) {
         else
             runs.push_back({1, i});
     }
-    w.Put(static_cast<uint64_t>(runs.size()));
+    w.Varint(runs.size());
+    const RecordedStep* previous = nullptr;
+    uint64_t lastNs = 0;  // frame lengths change little from one frame to the next
     for (const auto& [count, index] : runs) {
         const RecordedFrame& f = run.frames[index];
-        w.Put(count);
-        w.Put(f.seconds);
-        w.Put(f.frameTimeScale);
-        w.Put(f.stepTimeScale);
-        w.Put(f.flags);
-        // The clock never runs more steps in a frame than the format holds.
-        w.Put(static_cast<uint16_t>(f.stepCount));
-        for (const RecordedStep& s : run.StepsOf(f)) {
-            w.Put(s.gas);
-            w.Put(s.brake);
-            w.Put(s.steer);
-            w.Put(s.flags);
+        uint64_t ns = 0;
+        const bool ticks = AsTicks(f.seconds, ns);
+        const bool scaled = !Bitwise(f.frameTimeScale, 1.0f) || !Bitwise(f.stepTimeScale, 1.0f);
+        const uint32_t stepCode = std::min<uint32_t>(f.stepCount, 3);
+        w.Put(static_cast<uint8_t>((count > 1 ? kCounted : 0) | (ticks ? kTicks : 0) |
+                                   (scaled ? kScaled : 0) | ((f.flags & 3) << kFlagShift) |
+                                   (stepCode << kStepShift)));
+        if (count > 1) w.Varint(count - 1);
+        if (ticks) {
+            w.Varint(ZigZag(static_cast<int64_t>(ns - lastNs)));
+            lastNs = ns;
+        } else {
+            w.Put(f.seconds);
+        }
+        if (scaled) {
+            w.Put(f.frameTimeScale);
+            w.Put(f.stepTimeScale);
+        }
+        if (stepCode == 3) w.Varint(f.stepCount);
+        for (const RecordedStep& st : run.StepsOf(f)) {
+            if (previous && SameStep(st, *previous)) {
+                w.Put(static_cast<uint8_t>(kSameStep));
+            } else {
+                const uint8_t gas = KindOf(st.gas), brake = KindOf(st.brake), steer = KindOf(st.steer);
+                w.Put(static_cast<uint8_t>((st.flags & 7) | (gas << kGasShift) | (brake << kBrakeShift)));
+                w.Put(steer);
+                if (gas == kRaw) w.Put(st.gas);
+                if (brake == kRaw) w.Put(st.brake);
+                if (steer == kRaw) w.Put(st.steer);
+            }
+            previous = &st;
         }
     }
     w.Put(static_cast<uint64_t>(run.track.size()));
@@ -162,45 +348,22 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
     Reader r(bytes.substr(sizeof kMagic));
     uint32_t version = 0;
     if (!r.Get(version)) return Fail(error, "cut short");
-    if (version != kVersion) return Fail(error, "recorded by version " + std::to_string(version));
+    if (version != 1 && version != kVersion)
+        return Fail(error, "recorded by version " + std::to_string(version));
     RunRecording run;
     uint8_t ending = 0;
     uint64_t runs = 0;
     bool ok = r.Get(run.level) && r.Get(run.vehicle);
     for (uint64_t& s : run.random) ok = ok && r.Get(s);
     ok = ok && r.Get(run.fixedStep) && r.Get(ending) && r.Get(run.timeLeft) &&
-         r.Get(run.health) && r.Get(runs);
+         r.Get(run.health) && (version == 1 ? r.Get(runs) : r.Varint(runs));
     if (!ok) return Fail(error, "cut short");
     if (ending > static_cast<uint8_t>(RunEnding::Failed)) return Fail(error, "unknown ending");
     run.ending = static_cast<RunEnding>(ending);
     if (!InRange(run.fixedStep, 1e-4f, 1) || !std::isfinite(run.timeLeft))
         return Fail(error, "values out of range");
-    if (runs > r.left() / kRunBytes) return Fail(error, "cut short");
-    for (uint64_t i = 0; i < runs; ++i) {
-        uint32_t count = 0;
-        uint16_t steps = 0;
-        RecordedFrame f;
-        if (!(r.Get(count) && r.Get(f.seconds) && r.Get(f.frameTimeScale) &&
-              r.Get(f.stepTimeScale) && r.Get(f.flags) && r.Get(steps)))
-            return Fail(error, "cut short");
-        if (count == 0 || run.frames.size() + count > kMaxFrames || steps > kMaxStepsPerFrame)
-            return Fail(error, "frame count out of range");
-        if (steps > r.left() / kStepBytes) return Fail(error, "cut short");
-        if (!Plausible(f)) return Fail(error, "values out of range");
-        // The frames of a run share their steps.
-        f.firstStep = static_cast<uint32_t>(run.steps.size());
-        f.stepCount = steps;
-        for (uint16_t k = 0; k < steps; ++k) {
-            RecordedStep s;
-            r.Get(s.gas);
-            r.Get(s.brake);
-            r.Get(s.steer);
-            r.Get(s.flags);
-            if (!Plausible(s)) return Fail(error, "values out of range");
-            run.steps.push_back(s);
-        }
-        run.frames.insert(run.frames.end(), count, f);
-    }
+    const bool read = version == 1 ? ReadFramesV1(r, runs, run, error) : ReadFramesV2(r, runs, run, error);
+    if (!read) return std::nullopt;
     uint64_t points = 0;
     if (!r.Get(points)) return Fail(error, "cut short");
     if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytes)

@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "game/settings/button_clicks.h"
 #include "game/settings/display_toggles.h"
+#include "game/settings/driving_help_toggles.h"
 #include "game/settings/graphics_settings.h"
 #include "game/settings/key_bindings_store.h"
 #include "game/settings/key_bindings_window.h"
@@ -25,6 +26,7 @@ void RegisterSettingsComponents() {
     r.Add<GraphicsSettings>();
     r.Add<ButtonClicks>();
     r.Add<DisplayToggles>();
+    r.Add<DrivingHelpToggles>();
     r.Add<SteeringSettings>();
     r.Add<KeyBindingsWindow>();
 }

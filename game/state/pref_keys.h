@@ -32,6 +32,8 @@ inline constexpr std::string_view kMusicVolume = "MusicVolume";      // int, 0..
 inline constexpr std::string_view kEffectsVolume = "EffectsVolume";  // int, 0..100; missing: 100
 inline constexpr std::string_view kGraphicsLevel = "GraphicsLevel";  // int, quality table index
 inline constexpr std::string_view kVsync = "Vsync";                  // int, 1 on; missing: on
+inline constexpr std::string_view kParkAssist = "ParkAssist";        // int, 1 on; missing: on
+inline constexpr std::string_view kGhostCar = "GhostCar";            // int, 1 on; missing: on
 inline constexpr std::string_view kSteerSensitivity = "SteerSensitivity";  // int, percent; 100
 inline constexpr std::string_view kSteerAssist = "SteerAssist";  // int, 1 on; missing: on
 // The player's bindings, one pair of entries an action ("KeysGas", "PadGas", ...): strings of

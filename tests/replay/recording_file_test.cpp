@@ -2,11 +2,14 @@
 // end, allocates beyond what it holds, or yields values the game never records.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
+#include "engine/core/time.h"
 #include "game/replay/run_recording.h"
 
 namespace parkade {
@@ -32,6 +35,66 @@ RunRecording Sample() {
     return run;
 }
 
+// A file as the first version of the game wrote it: every run of frames and every step at full
+// width.
+struct V1Writer {
+    std::string out;
+    template <typename T>
+    void Put(T v) {
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+};
+std::string EncodeV1(const RunRecording& run) {
+    // The header and the track are the same in both versions but for the version number.
+    const std::string now = EncodeRecording(run);
+    constexpr size_t kHeaderBytes = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;
+    V1Writer w{now.substr(0, kHeaderBytes)};
+    w.out[8] = 1;
+    std::vector<std::pair<uint32_t, size_t>> runs;
+    for (size_t i = 0; i < run.frames.size(); ++i) {
+        const RecordedFrame &f = run.frames[i];
+        if (!runs.empty()) {
+            const RecordedFrame& last = run.frames[runs.back().second];
+            auto a = run.StepsOf(last), b = run.StepsOf(f);
+            if (last.seconds == f.seconds && last.frameTimeScale == f.frameTimeScale &&
+                last.stepTimeScale == f.stepTimeScale && last.flags == f.flags &&
+                std::equal(a.begin(), a.end(), b.begin(), b.end())) {
+                ++runs.back().first;
+                continue;
+            }
+        }
+        runs.push_back({1, i});
+    }
+    w.Put(static_cast<uint64_t>(runs.size()));
+    for (const auto& [count, index] : runs) {
+        const RecordedFrame& f = run.frames[index];
+        w.Put(count);
+        w.Put(f.seconds);
+        w.Put(f.frameTimeScale);
+        w.Put(f.stepTimeScale);
+        w.Put(f.flags);
+        w.Put(static_cast<uint16_t>(f.stepCount));
+        for (const RecordedStep& st : run.StepsOf(f)) {
+            w.Put(st.gas);
+            w.Put(st.brake);
+            w.Put(st.steer);
+            w.Put(st.flags);
+        }
+    }
+    return w.out + now.substr(now.size() - 8 - run.track.size() * 7 * 4);
+}
+
+// Window frames: whole nanoseconds of the steady clock in seconds, as the frame clock gives them.
+double WindowFrame(int64_t ns) {
+    return std::chrono::duration<double>(std::chrono::nanoseconds(ns)).count();
+}
+
+// The same to the bit, -0 included.
+template <typename T>
+bool Bits(T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 bool Same(const RunRecording& x, const RunRecording& y) {
     if (!(x.level == y.level && x.vehicle == y.vehicle && x.random == y.random &&
           x.fixedStep == y.fixedStep && x.ending == y.ending && x.timeLeft == y.timeLeft &&
@@ -40,9 +103,13 @@ bool Same(const RunRecording& x, const RunRecording& y) {
     for (size_t i = 0; i < x.frames.size(); ++i) {
         const RecordedFrame &a = x.frames[i], &b = y.frames[i];
         auto sa = x.StepsOf(a), sb = y.StepsOf(b);
-        if (a.seconds != b.seconds || a.frameTimeScale != b.frameTimeScale ||
-            a.stepTimeScale != b.stepTimeScale || a.flags != b.flags ||
-            !std::equal(sa.begin(), sa.end(), sb.begin(), sb.end()))
+        auto sameStep = [](const RecordedStep& p, const RecordedStep& q) {
+            return Bits(p.gas, q.gas) && Bits(p.brake, q.brake) && Bits(p.steer, q.steer) &&
+                   p.flags == q.flags;
+        };
+        if (!Bits(a.seconds, b.seconds) || !Bits(a.frameTimeScale, b.frameTimeScale) ||
+            !Bits(a.stepTimeScale, b.stepTimeScale) || a.flags != b.flags ||
+            !std::equal(sa.begin(), sa.end(), sb.begin(), sb.end(), sameStep))
             return false;
     }
     return true;
@@ -58,8 +125,46 @@ TEST(RecordingFile, WhatIsWrittenReadsBackAndEqualFramesAreStoredOnce) {
     EXPECT_TRUE(Same(*back, run));
 }
 
-TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
+// Window frames of every length, steps that change and repeat, -0, raw values, several steps in
+// a frame: all of it back to the bit, and files of the first version still read.
+TEST(RecordingFile, WindowFramesAndStepsComeBackExactlyAndOldFilesStillRead) {
+    RunRecording run = Sample();
+    const RecordedStep held[] = {{1, 0, -0.0f, 0}};
+    const RecordedStep turning[] = {{0.75f, 0, 0.3f, RecordedStep::kHandbrake},
+                                    {0.75f, 0, 0.35f, RecordedStep::kHandbrake},
+                                    {1, 0, -1, 0}, {1, 0, -1, 0}};
+    for (int64_t i = 0; i < 2000; ++i) {
+        RecordedFrame f{WindowFrame(16'000'000 + i * 997 % 1'500'000), 1, 1, 0};
+        if (i % 7 == 0) f.flags = RecordedFrame::kForkDown;
+        if (i % 11 == 0) run.AddFrame(f, turning);
+        else run.AddFrame(f, i % 3 ? std::span<const RecordedStep>(held) : std::span<const RecordedStep>());
+    }
+    run.AddFrame({Time::kMaxFrameTime, 0, 0, 0}, {});  // a frame the clock cut short
+    run.AddFrame({WindowFrame(0), 1, 1, 0}, {});
+    run.track = {{{1, 2, 3}, {0, 0, 0, 1}}, {{1.5f, 2, 3}, {0, 0.1f, 0, 0.99f}}};
+    for (const std::string& bytes : {EncodeRecording(run), EncodeV1(run)}) {
+        std::string error;
+        auto back = DecodeRecording(bytes, &error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_TRUE(Same(*back, run));
+        EXPECT_EQ(back->track.size(), 2u);
+    }
+    // The window's frames are what the first version spent its room on.
+    EXPECT_LT(EncodeRecording(run).size() * 4, EncodeV1(run).size());
+}
+
+// Every cut of a file is refused, never read past.
+TEST(RecordingFile, EveryShorterCopyOfAFileIsRefused) {
     const std::string good = EncodeRecording(Sample());
+    for (size_t n = 0; n < good.size(); ++n) {
+        std::string error;
+        EXPECT_FALSE(DecodeRecording(good.substr(0, n), &error)) << n;
+        EXPECT_FALSE(error.empty()) << n;
+    }
+}
+
+TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
+    const std::string good = EncodeV1(Sample());
     // The run count, then the first run: count, seconds, scales, flags, steps, its one step.
     const size_t runsAt = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;
     auto with = [&](size_t at, auto value) {
@@ -77,7 +182,7 @@ TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
         {"other file", "PNG\r\n\x1a\n and more", "not a recorded run"},
         {"cut in the header", good.substr(0, 20), "cut short"},
         {"cut in the frames", good.substr(0, good.size() - 5), "cut short"},
-        {"a later version", with(8, uint32_t{2}), "recorded by version 2"},
+        {"a later version", with(8, uint32_t{3}), "recorded by version 3"},
         {"a huge run count", with(runsAt, uint64_t{1} << 60), "cut short"},
         {"a huge frame count", with(runsAt + 8, uint32_t{0xffffffff}), "frame count out of range"},
         {"a zero frame count", with(runsAt + 8, uint32_t{0}), "frame count out of range"},
@@ -90,6 +195,48 @@ TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(DecodeRecording(c.bytes, &error)) << c.name;
+        EXPECT_EQ(error, c.why) << c.name;
+    }
+}
+
+// The coded runs and steps: counts and lengths out of range, a varint with no end, a repeat of
+// a step that is not there.
+TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
+    RunRecording one;
+    one.random = {1, 2, 3, 4};
+    const RecordedStep drive[] = {{1, 0, 0.25f, 0}};
+    one.AddFrame({WindowFrame(16'666'667), 1, 1, 0}, drive);
+    const std::string good = EncodeRecording(one);
+    const size_t runsAt = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;  // the varint count of runs
+    const std::string header = good.substr(0, runsAt);
+    const std::string noTrack(8, '\0');
+    auto file = [&](const std::string& runs) { return header + runs + noTrack; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::string nanSeconds("\x01\x00", 2);  // one run, one frame of a double length, no steps
+    nanSeconds.append(reinterpret_cast<const char*>(&nan), 8);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"the file as written", good, ""},
+        {"a huge run count", file("\xff\xff\xff\xff\x0f"), "cut short"},
+        {"a varint with no end", file(std::string(11, '\xff')), "cut short"},
+        {"a huge frame count", file("\x01\x03\xff\xff\xff\xff\x0f\x01"), "frame count out of range"},
+        {"too long a frame", file("\x01\x02\x80\x90\xbc\xfd\x02"), "values out of range"},
+        {"a frame shorter than nothing", file("\x01\x02\x01"), "values out of range"},
+        {"a frame of NaN seconds", file(nanSeconds), "values out of range"},
+        {"too many steps", file(std::string("\x01\x62\x02\xea\x07") + std::string(1002, '\x80')),
+         "frame count out of range"},
+        {"a repeat with no step before", file("\x01\x22\x02\x80"), "values out of range"},
+        {"an unknown steer kind", file(std::string("\x01\x22\x02\x00\x04", 5)), "values out of range"},
+        {"a gas of 2", file(std::string("\x01\x22\x02\x18\x00\x00\x00\x00\x40", 9)),
+         "values out of range"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const bool read = DecodeRecording(c.bytes, &error).has_value();
+        EXPECT_EQ(read, std::string(c.why).empty()) << c.name;
         EXPECT_EQ(error, c.why) << c.name;
     }
 }

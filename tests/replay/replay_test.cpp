@@ -3,6 +3,8 @@
 // game. Kept files: the last attempt and the best completed one of each level.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +76,36 @@ TEST_F(ReplayTest, AKeyDrivenAttemptWithAPauseReplaysExactly) {
     const auto before = prefs().All();
     ExpectSameRun(PlayRecording(run), run);
     EXPECT_EQ(prefs().All().size(), before.size());  // nothing stored by watching
+}
+
+// Play in the window: frame lengths of whole nanoseconds that differ from frame to frame, the
+// player's keys on and off. Besides the ghost's track the file takes under 8 bytes a frame, and
+// the run read back from it plays pose for pose.
+TEST_F(ReplayTest, WindowFramesAreStoredInAFewBytesEachAndReplayExactly) {
+    Open(1, 1);
+    uint64_t jitter = 12345;
+    auto windowFrame = [&] {
+        jitter = jitter * 6364136223846793005u + 1442695040888963407u;
+        const auto ns = std::chrono::nanoseconds(15'500'000 + static_cast<int64_t>(jitter >> 44));
+        rt().RunFrame(std::chrono::duration<double>(ns).count());
+        if (++frames % 60 == 0) poses.push_back(Pose());
+    };
+    const Key keys[] = {Key::W, Key::A, Key::W, Key::D, Key::S, Key::D};
+    for (int i = 0; i < 60 * 60 && !manager->hasEnded(); ++i) {
+        if (i % 90 == 0) Hold(keys[(i / 90) % 6], true);
+        if (i % 90 == 60) Hold(keys[(i / 90) % 6], false);
+        windowFrame();
+    }
+    const RunRecording& run = Recorder().recording();
+    const size_t trackBytes = run.track.size() * 7 * 4;
+    const size_t bytes = EncodeRecording(run).size();
+    ASSERT_GT(run.frames.size(), 1800u);  // half a minute at least
+    // The first version took 23 bytes a frame before its steps: each window frame's length
+    // was a double of its own.
+    EXPECT_LT(bytes - trackBytes, run.frames.size() * 8);
+    auto back = DecodeRecording(EncodeRecording(run));
+    ASSERT_TRUE(back);
+    ExpectSameRun(PlayRecording(*back), run);
 }
 
 // Whole attempts by the autopilot: level 1, and levels with slow motion and barriers. The

@@ -9,6 +9,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/graphics/scene_graphics.h"
+#include "game/assist/park_assist.h"
+#include "game/demo/demo_level.h"
+#include "game/replay/ghost_car.h"
 #include "game/state/pref_keys.h"
 #include "game/ui/image_switches.h"
 #include "game/menus/menu_focus.h"
@@ -110,6 +113,7 @@ TEST_F(SettingsSceneTest, KeysFlipAControlToggleAndMoveTheVolume) {
     Press("Menu/Main Menu/Settings");
     auto focused = [&] { return Get("Menu").GetComponent<MenuFocus>()->focused()->object().name(); };
     Tap(Key::Down);  // shows the highlight on DONE
+    Tap(Key::Up);    // the help row
     Tap(Key::Up);    // the display row
     Tap(Key::Up);    // the graphics level's row
     Tap(Key::Up);    // the steering row's assist toggle
@@ -143,6 +147,34 @@ TEST_F(SettingsSceneTest, TheGraphicsPickerShowsAndSetsTheLevel) {
     EXPECT_EQ(prefs().GetInt(kQuality, 9), 0);
     EXPECT_EQ(prefs().GetInt(kGraphicsLevel), 3);
     EXPECT_EQ(Label("Menu/Settings/Window/Body/Graphics Level"), "Beautiful");
+}
+
+// HELP's two toggles store "ParkAssist" and "GhostCar" (1 on, 0 off), show the stored choice
+// when the window opens again, and the next level honours them: no marks and lights, no ghost
+// of the best run.
+TEST_F(SettingsSceneTest, TheHelpTogglesStoreParkAssistAndTheGhostAndTheLevelHonoursThem) {
+    prefs().SetInt(kShowSettingDialogue, 1);
+    Open(1, 1);  // a best run to race, from the autopilot
+    ASSERT_NE(StartAutopilot(*rt().activeScene()).pilot, nullptr);
+    for (int i = 0; i < 60 * 120 && !manager->hasEnded(); ++i) Frame();
+    ASSERT_TRUE(manager->hasEnded());
+    prefs().SetInt(kShowSettingDialogue, 0);  // the level opens with the settings window
+    const std::string body = std::string(kLevelWindow) + "/Body/";
+    for (const bool on : {false, true}) {
+        Open(1, 1);
+        Frame();
+        ASSERT_TRUE(Active(kLevelWindow));
+        EXPECT_EQ(Toggled(body + "Park Assist"), !on);
+        EXPECT_EQ(Toggled(body + "Ghost Car"), !on);
+        Press(body + "Park Assist");
+        Press(body + "Ghost Car");
+        EXPECT_EQ(prefs().GetInt(kParkAssist, -1), on ? 1 : 0);
+        EXPECT_EQ(prefs().GetInt(kGhostCar, -1), on ? 1 : 0);
+        Open(1, 1);
+        Frames(3);
+        EXPECT_EQ(FindComponent<ParkAssist>().showing(), on);
+        EXPECT_EQ(FindComponent<GhostCar>().driving(), on);
+    }
 }
 
 }  // namespace
