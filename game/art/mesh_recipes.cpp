@@ -1,6 +1,7 @@
 #include "game/art/primitive_meshes.h"
 #include "game/art/prop_meshes.h"
 #include "game/art/recipe_lists.h"
+#include "game/art/road_joins.h"
 #include "game/art/vehicle_meshes.h"
 
 namespace parkade {
@@ -22,7 +23,23 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Onto a 30 m road: its texture repeats every 6 m.
     {"road_bend_r40", [] { return BuildRoadBend("road_bend_r40", 40, 6); }},
     {"road_bend_l40", [] { return BuildRoadBend("road_bend_l40", -40); }},
-    {"road_mouth", BuildRoadMouth},
+    // Where a side road opens into a road's side. Level 11's old street is two pieces side by
+    // side, and its east side runs on round a corner: a kerb at its west end only.
+    {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
+    {"road_mouth_old_street", [] { return BuildRoadMouth("road_mouth_old_street", 16, false); }},
+    // An L corner with a 5 m inner kerb (levels 7 and 11). Both roads' v rises towards it and is
+    // 3 / 8 of a repeat at the turn's ends, so the centre line's dashes run on mirrored: 2.25
+    // repeats round it (the centre line's 14 m drawn over 18 m).
+    {"road_turn", [] { return BuildRoadTurn("road_turn", 5, 0.375f, 2.25f); }},
+    // Level 11's cross street turning into the east half of the old street, half a repeat
+    // round it so that its dashes meet the old street's.
+    {"road_turn_old_street",
+     [] { return BuildRoadTurnOuter("road_turn_old_street", 1.25f, 0.5f, 0.5f); }},
+    // The end of a road 4 m long: a 40 m piece scaled to a tenth, its texture at the usual repeat.
+    {"road_stub", [] { return BuildTiledPlane("road_stub", 8, 40, 80, false); }},
+    // The kerbs round the paved yards of levels 6 and 10.
+    {"yard_edge_40x24", [] { return BuildYardEdge("yard_edge_40x24", 40, 24); }},
+    {"yard_edge_40x32", [] { return BuildYardEdge("yard_edge_40x32", 40, 32); }},
     {"wheel", BuildWheel},
     {"car_compact", BuildCompactCar},
     {"car_suv", BuildSuv},

@@ -11,6 +11,8 @@ namespace parkade::textures {
 enum class Environment { Nature, Snow, Night };
 
 ImageData Road(Environment e);
+// The same asphalt with no markings, repeating both ways: a paved yard.
+ImageData Paving(Environment e);
 ImageData Ground(Environment e);
 ImageData Sky(Environment e);
 ImageData BayMarking();

@@ -13,9 +13,21 @@ namespace parkade {
 namespace {
 
 // Meshes that are open surfaces rather than closed solids.
-const std::set<std::string_view> kFlat = {"plane",         "road_straight", "road_bend_r30",
-                                          "road_bend_l30", "road_bend_r40", "road_bend_l40",
-                                          "road_mouth",    "ground",        "water"};
+const std::set<std::string_view> kFlat = {"plane",
+                                          "road_straight",
+                                          "road_stub",
+                                          "road_bend_r30",
+                                          "road_bend_l30",
+                                          "road_bend_r40",
+                                          "road_bend_l40",
+                                          "road_mouth",
+                                          "road_mouth_old_street",
+                                          "road_turn",
+                                          "road_turn_old_street",
+                                          "yard_edge_40x24",
+                                          "yard_edge_40x32",
+                                          "ground",
+                                          "water"};
 
 bool Finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
