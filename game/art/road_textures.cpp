@@ -138,7 +138,7 @@ ImageData SnowPaving() {
         float cover = Smoothstep(0.2f, 0.9f, drifts(x / 32, y / 32));
         return Mix(wet(x, y), slush, 0.2f + 0.3f * cover);
     });
-    return c.ToImage("paving_snow", true);
+    return EvenedOut(c.ToImage("paving_snow", true));
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ ImageData Paving(Environment e) {
             PaintCanvas c(kRoad, kRoad);
             const Asphalt asphalt{Rgb(40, 42, 52), 21};
             c.Shade([&](float x, float y) { return asphalt(x, y); });
-            return c.ToImage("paving_night", true);
+            return EvenedOut(c.ToImage("paving_night", true));
         }
         case Environment::Nature:
             break;
@@ -160,7 +160,7 @@ ImageData Paving(Environment e) {
     PaintCanvas c(kRoad, kRoad);
     const Asphalt asphalt{Rgb(94, 96, 102), 11};
     c.Shade([&](float x, float y) { return asphalt(x, y); });
-    return c.ToImage("paving_nature", true);
+    return EvenedOut(c.ToImage("paving_nature", true));
 }
 
 ImageData Road(Environment e) {

@@ -2,7 +2,8 @@
 // written to $PARKADE_SCREENSHOT_DIR (else /tmp/parkade_levels). Disabled by default; run
 //   test_look_gl --gtest_also_run_disabled_tests --gtest_filter='*LevelPictures*'
 // The contact sheet is the README's docs/contact_sheet.png: levels 1 and 16 at the start in the
-// three environments, each shrunk to a quarter. The overviews look straight down on the places
+// three environments, each shrunk to a quarter. The starts are every level's first view. The
+// overviews look straight down on the places
 // that are hard to see from the car: junctions, yards, bays; set PARKADE_OVERVIEWS to
 // "level,x,z,height;..." for others.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/png_writer.h"
@@ -74,14 +76,34 @@ TEST_F(LevelPicturesTest, DISABLED_ContactSheet) {
     sheet.height = kHeight / 4 * 2;
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 255);
     int cell = 0;
-    for (int level : {1, 16})
+    // Level 16 in the sports car, so the two rows show two vehicles.
+    for (auto [level, vehicle] : {std::pair{1, 1}, std::pair{16, 4}})
         for (const char* mode : kModes) {
-            Play(mode, level, 1);
+            Play(mode, level, vehicle);
             ImageData shot = Shoot();
             ASSERT_EQ(shot.width, kWidth);
             PlaceQuarter(sheet, cell++, shot);
         }
     EXPECT_TRUE(WritePng(outDir / "contact_sheet.png", sheet));
+}
+
+// Each level at its start, as the player first sees it, in the three environments; set
+// PARKADE_LEVELS to "3,9,..." for some only.
+TEST_F(LevelPicturesTest, DISABLED_Starts) {
+    std::vector<int> levels;
+    if (const char* list = std::getenv("PARKADE_LEVELS")) {
+        std::stringstream all(list);
+        std::string one;
+        while (std::getline(all, one, ',')) levels.push_back(std::atoi(one.c_str()));
+    } else {
+        for (int level = 1; level <= 20; ++level) levels.push_back(level);
+    }
+    for (int level : levels)
+        for (const char* mode : kModes) {
+            Play(mode, level, 1);
+            const std::string name = "level" + std::to_string(level) + "_" + mode + "_start.png";
+            EXPECT_TRUE(WritePng(outDir / name, Shoot()));
+        }
 }
 
 TEST_F(LevelPicturesTest, DISABLED_Overviews) {
