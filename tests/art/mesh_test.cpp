@@ -25,6 +25,7 @@ const std::set<std::string_view> kFlat = {"plane",
                                           "road_turn",
                                           "road_turn_old_street",
                                           "yard_edge_40x24",
+                                          "yard_edge_40x40",
                                           "yard_edge_40x32",
                                           "ground",
                                           "water"};

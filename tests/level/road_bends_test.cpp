@@ -93,6 +93,16 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                     std::fabs(local.z) <= 20 && std::fabs(Dot(p->forward(), along)) > 0.999f)
                     road = p;
             }
+            // Or a yard's kerb, where a road arrives at the ends of the yard's pieces.
+            if (!road)
+                if (const SceneObject* yard = roads->FindChild("Yard Edge")) {
+                    const Vec3 local = yard->InverseTransformPoint(centre);
+                    const MeshData* kerb =
+                        host->assets().Mesh(yard->GetComponent<MeshRenderer>()->mesh.name);
+                    ASSERT_NE(kerb, nullptr);
+                    const float inside = kerb->boundsMax.z - kRoadMouthDepth * 0.5f;
+                    if (std::fabs(std::fabs(local.z) - inside) < 0.01f) road = yard;
+                }
             ASSERT_NE(road, nullptr);
             // Out past the road's side, on the mouth's -x where its kerbs curve: a side road at
             // right angles whose end is the road's side, 3 m either way along the mouth.
@@ -111,7 +121,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
             }
         }
     }
-    EXPECT_EQ(mouths, 7);
+    EXPECT_EQ(mouths, 8);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
@@ -160,13 +170,14 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
 // round the outside of them all.
 TEST_F(RoadBendsTest, EveryYardIsOnePavedAreaWithAKerbRoundIt) {
     Open(1, 1);
-    for (int level : {6, 10}) {
+    for (int level : {4, 6, 10}) {
         SCOPED_TRACE(level);
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
         for (size_t i = 0; i < roads.childCount(); ++i) {
             const SceneObject& piece = *roads.child(i);
-            if (!piece.name().starts_with("Yard ") || piece.name() == "Yard Edge") continue;
+            if (!piece.name().starts_with("Yard ") && !piece.name().starts_with("Lot ")) continue;
+            if (piece.name() == "Yard Edge") continue;
             EXPECT_EQ(piece.GetComponent<MeshRenderer>()->material.name, "Paving") << piece.name();
             for (float x : {-4.0f, 4.0f})
                 for (float z : {-20.0f, 20.0f}) {
