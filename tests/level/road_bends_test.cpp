@@ -121,7 +121,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
             }
         }
     }
-    EXPECT_EQ(mouths, 8);
+    EXPECT_EQ(mouths, 9);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
@@ -170,7 +170,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
 // round the outside of them all.
 TEST_F(RoadBendsTest, EveryYardIsOnePavedAreaWithAKerbRoundIt) {
     Open(1, 1);
-    for (int level : {4, 6, 10}) {
+    for (int level : {3, 4, 6, 10}) {
         SCOPED_TRACE(level);
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
