@@ -15,6 +15,18 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"plane", BuildPlane},
     // An 8 m wide road piece, 40 m long, its texture repeating every 8 m.
     {"road_straight", [] { return BuildTiledPlane("road_straight", 8, 40, 8, false); }},
+    // The same piece with n repeats along it, for pieces scaled along their length (to 0.15 of
+    // it up to 1.8 times it): n is about five times the scale, so the texture keeps about 8 m
+    // and a whole number of repeats, which meet the next piece's in step.
+    {"road_straight_n1", [] { return BuildTiledPlane("road_straight_n1", 8, 40, 40, false); }},
+    {"road_straight_n2", [] { return BuildTiledPlane("road_straight_n2", 8, 40, 20, false); }},
+    {"road_straight_n3",
+     [] { return BuildTiledPlane("road_straight_n3", 8, 40, 40.0f / 3, false); }},
+    {"road_straight_n4", [] { return BuildTiledPlane("road_straight_n4", 8, 40, 10, false); }},
+    {"road_straight_n6",
+     [] { return BuildTiledPlane("road_straight_n6", 8, 40, 40.0f / 6, false); }},
+    {"road_straight_n9",
+     [] { return BuildTiledPlane("road_straight_n9", 8, 40, 40.0f / 9, false); }},
     // A 200 m square of ground, its texture repeating every 8 m both ways.
     {"ground", [] { return BuildGround(200, 8); }},
     // Joints of the roads that turn: by 30 or 40 degrees, to the right or the left.
