@@ -43,6 +43,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // 3 / 8 of a repeat at the turn's ends, so the centre line's dashes run on mirrored: 2.25
     // repeats round it (the centre line's 14 m drawn over 18 m).
     {"road_turn", [] { return BuildRoadTurn("road_turn", 5, 0.375f, 2.25f); }},
+    // Level 12's, where the road arrives with its v a whole number of repeats.
+    {"road_turn_quay", [] { return BuildRoadTurn("road_turn_quay", 5, 0.375f, 1.625f); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat
     // round it so that its dashes meet the old street's.
     {"road_turn_old_street",

@@ -66,9 +66,18 @@ std::vector<const SceneObject*> StraightPieces(const SceneObject& roads) {
     std::vector<const SceneObject*> pieces;
     for (size_t i = 0; i < roads.childCount(); ++i)
         if (const MeshRenderer* r = roads.child(i)->GetComponent<MeshRenderer>();
-            r && (r->mesh.name == "road_straight" || r->mesh.name == "road_stub"))
+            r && (r->mesh.name.starts_with("road_straight") || r->mesh.name == "road_stub"))
             pieces.push_back(roads.child(i));
     return pieces;
+}
+
+// How many times the road texture repeats along a straight piece's 40 m of mesh: pieces drawn
+// shorter or longer keep about 8 m a repeat.
+float Repeats(const SceneObject& piece) {
+    const std::string& mesh = piece.GetComponent<MeshRenderer>()->mesh.name;
+    if (mesh == "road_stub") return 0.5f;
+    if (mesh.starts_with("road_straight_n")) return std::stof(mesh.substr(15));
+    return 5;
 }
 
 TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerbSide) {
@@ -130,7 +139,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
-    for (int level : {7, 11}) {
+    for (int level : {7, 11, 12}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         const std::vector<const SceneObject*> pieces = StraightPieces(roads);
         for (size_t i = 0; i < roads.childCount(); ++i) {
@@ -148,8 +157,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
                     const Vec3 local = pieces[k]->InverseTransformPoint(world);
                     if (std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.001f) continue;
                     const float u = (local.x + 4) / 8;
-                    // A piece drawn shorter keeps the usual repeat (level 11's 4 m stub).
-                    const float along = (local.z + 20) * pieces[k]->localScale().z / 8;
+                    const float along = (local.z + 20) / 40 * Repeats(*pieces[k]);
                     const bool across =
                         std::fabs(u - v.uv.x) < 1e-3f || std::fabs(1 - u - v.uv.x) < 1e-3f;
                     if (across &&
@@ -163,7 +171,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined, 2);
         }
     }
-    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(turns, 4);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
