@@ -45,6 +45,10 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"road_turn", [] { return BuildRoadTurn("road_turn", 5, 0.375f, 2.25f); }},
     // Level 12's, where the road arrives with its v a whole number of repeats.
     {"road_turn_quay", [] { return BuildRoadTurn("road_turn_quay", 5, 0.375f, 1.625f); }},
+    // Level 19's, from the second bridge into the north street: a 3 m kerb, so the turn starts
+    // where the bridge's ramp ends.
+    {"road_turn_north_street",
+     [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat
     // round it so that its dashes meet the old street's.
     {"road_turn_old_street",

@@ -139,7 +139,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
-    for (int level : {7, 11, 12}) {
+    for (int level : {7, 11, 12, 19}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         const std::vector<const SceneObject*> pieces = StraightPieces(roads);
         for (size_t i = 0; i < roads.childCount(); ++i) {
@@ -171,7 +171,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined, 2);
         }
     }
-    EXPECT_EQ(turns, 4);
+    EXPECT_EQ(turns, 5);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
