@@ -55,6 +55,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
      [] { return BuildRoadTurnOuter("road_turn_old_street", 1.25f, 0.5f, 0.5f); }},
     // The end of a road 4 m long: a 40 m piece scaled to a tenth, its texture at the usual repeat.
     {"road_stub", [] { return BuildTiledPlane("road_stub", 8, 40, 80, false); }},
+    // The paved row of bays beside level 15's yard (drawn only: the ground carries the car).
+    {"paving_20x6", [] { return BuildTiledPlane("paving_20x6", 20, 6, 8, true); }},
     // The kerbs round the paved yards of levels 3, 4, 6 and 10.
     {"yard_edge_24x40", [] { return BuildYardEdge("yard_edge_24x40", 24, 40); }},
     {"yard_edge_40x40", [] { return BuildYardEdge("yard_edge_40x40", 40, 40); }},

@@ -36,6 +36,7 @@ const std::set<std::string_view> kFlat = {"plane",
                                           "yard_edge_40x24",
                                           "yard_edge_40x40",
                                           "yard_edge_40x32",
+                                          "paving_20x6",
                                           "ground",
                                           "water"};
 
