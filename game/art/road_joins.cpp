@@ -55,7 +55,7 @@ struct QuarterSweep {
                 const float d = std::min(rings[k], bound);
                 next.push_back(centre + (a * c + b * s) * d);
                 const float u = d > farEdge ? kVergeU : (d - radius) / kWidth;
-                nextUv.push_back({std::min(u, kVergeU), vStart + vSpan * t});
+                nextUv.push_back({std::min(u, 1.0f), vStart + vSpan * t});
             }
             if (i > 0)
                 for (size_t k = 0; k + 1 < rings.size(); ++k)
