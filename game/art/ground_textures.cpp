@@ -48,7 +48,7 @@ ImageData Grass() {
         float k = Smoothstep01((clover(x / 8, y / 8) - 0.72f) * 6);
         return Mix(grass(x, y), Rgb(52, 110, 48), 0.5f * k);
     });
-    return c.ToImage("grass", true);
+    return EvenedOut(c.ToImage("grass", true));
 }
 
 ImageData Snow() {
@@ -59,13 +59,13 @@ ImageData Snow() {
         // The odd glittering crystal.
         return Hash01(U(x), U(y), 73) > 0.996f ? Color::White() : snow(x, y);
     });
-    return c.ToImage("snow", true);
+    return EvenedOut(c.ToImage("snow", true));
 }
 
 ImageData NightGround() {
     PaintCanvas c(kGround, kGround);
     c.Shade(Patchy{Rgb(24, 42, 40), Rgb(42, 66, 58), 0.14f, 81, 4});
-    return c.ToImage("ground_night", true);
+    return EvenedOut(c.ToImage("ground_night", true));
 }
 
 // Contour lines of smooth noise read as the bright crests of small waves, between `trough` and

@@ -56,9 +56,9 @@ ImageData Snow() {
 ImageData Night() {
     return Icon("mode_night", [](Vec2 p) {
         float moon = Subtract(Circle(p, {44, 54}, 36), Circle(p, {62, 42}, 30));
-        static const std::array<Vec2, 8> kSpark = {
-            Vec2{78, 12}, Vec2{82, 24}, Vec2{94, 28}, Vec2{82, 32},
-            Vec2{78, 44}, Vec2{74, 32}, Vec2{62, 28}, Vec2{74, 24}};
+        static const std::array<Vec2, 8> kSpark = {Vec2{78, 12}, Vec2{82, 24}, Vec2{94, 28},
+                                                   Vec2{82, 32}, Vec2{78, 44}, Vec2{74, 32},
+                                                   Vec2{62, 28}, Vec2{74, 24}};
         return Union(moon, Polygon(p, kSpark));
     });
 }
@@ -116,7 +116,10 @@ ImageData ModeCard(bool chosen) {
     const float size = 128, radius = 26, rim = chosen ? 8.0f : 3.0f;
     PaintCanvas c(128, 128);
     c.Fill(
-        size, [&](Vec2 p) { return RoundedBox(p, {1, 1}, {size - 1, size - 1}, radius); },
+        size,
+        [&](Vec2 p) {
+            return RoundedBox(p, {1, 1}, {size - 1, size - 1}, radius);
+        },
         chosen ? Color{1, 0.82f, 0.25f, 1} : Color{0.36f, 0.42f, 0.54f, 1});
     c.Fill(
         size,
@@ -133,8 +136,8 @@ ImageData ModeCard(bool chosen) {
 // A round badge with a tick, shown on the chosen mode.
 ImageData Check() {
     return Icon("check", [](Vec2 p) {
-        return Subtract(Circle(p, {50, 50}, 46),
-                        Union(Segment(p, {28, 52}, {44, 68}, 7), Segment(p, {44, 68}, {74, 36}, 7)));
+        return Subtract(Circle(p, {50, 50}, 46), Union(Segment(p, {28, 52}, {44, 68}, 7),
+                                                       Segment(p, {44, 68}, {74, 36}, 7)));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/art/primitive_meshes.h"
 #include "game/art/prop_meshes.h"
 #include "game/art/recipe_lists.h"
+#include "game/art/road_joins.h"
 #include "game/art/vehicle_meshes.h"
 
 namespace parkade {
@@ -14,6 +15,18 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"plane", BuildPlane},
     // An 8 m wide road piece, 40 m long, its texture repeating every 8 m.
     {"road_straight", [] { return BuildTiledPlane("road_straight", 8, 40, 8, false); }},
+    // The same piece with n repeats along it, for pieces scaled along their length (to 0.15 of
+    // it up to 1.8 times it): n is about five times the scale, so the texture keeps about 8 m
+    // and a whole number of repeats, which meet the next piece's in step.
+    {"road_straight_n1", [] { return BuildTiledPlane("road_straight_n1", 8, 40, 40, false); }},
+    {"road_straight_n2", [] { return BuildTiledPlane("road_straight_n2", 8, 40, 20, false); }},
+    {"road_straight_n3",
+     [] { return BuildTiledPlane("road_straight_n3", 8, 40, 40.0f / 3, false); }},
+    {"road_straight_n4", [] { return BuildTiledPlane("road_straight_n4", 8, 40, 10, false); }},
+    {"road_straight_n6",
+     [] { return BuildTiledPlane("road_straight_n6", 8, 40, 40.0f / 6, false); }},
+    {"road_straight_n9",
+     [] { return BuildTiledPlane("road_straight_n9", 8, 40, 40.0f / 9, false); }},
     // A 200 m square of ground, its texture repeating every 8 m both ways.
     {"ground", [] { return BuildGround(200, 8); }},
     // Joints of the roads that turn: by 30 or 40 degrees, to the right or the left.
@@ -22,7 +35,33 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Onto a 30 m road: its texture repeats every 6 m.
     {"road_bend_r40", [] { return BuildRoadBend("road_bend_r40", 40, 6); }},
     {"road_bend_l40", [] { return BuildRoadBend("road_bend_l40", -40); }},
-    {"road_mouth", BuildRoadMouth},
+    // Where a side road opens into a road's side. Level 11's old street is two pieces side by
+    // side, and its east side runs on round a corner: a kerb at its west end only.
+    {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
+    {"road_mouth_old_street", [] { return BuildRoadMouth("road_mouth_old_street", 16, false); }},
+    // An L corner with a 5 m inner kerb (levels 7 and 11). Both roads' v rises towards it and is
+    // 3 / 8 of a repeat at the turn's ends, so the centre line's dashes run on mirrored: 2.25
+    // repeats round it (the centre line's 14 m drawn over 18 m).
+    {"road_turn", [] { return BuildRoadTurn("road_turn", 5, 0.375f, 2.25f); }},
+    // Level 12's, where the road arrives with its v a whole number of repeats.
+    {"road_turn_quay", [] { return BuildRoadTurn("road_turn_quay", 5, 0.375f, 1.625f); }},
+    // Level 19's, from the second bridge into the north street: a 3 m kerb, so the turn starts
+    // where the bridge's ramp ends.
+    {"road_turn_north_street",
+     [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
+    // Level 11's cross street turning into the east half of the old street, half a repeat
+    // round it so that its dashes meet the old street's.
+    {"road_turn_old_street",
+     [] { return BuildRoadTurnOuter("road_turn_old_street", 1.25f, 0.5f, 0.5f); }},
+    // The end of a road 4 m long: a 40 m piece scaled to a tenth, its texture at the usual repeat.
+    {"road_stub", [] { return BuildTiledPlane("road_stub", 8, 40, 80, false); }},
+    // The paved row of bays beside level 15's yard (drawn only: the ground carries the car).
+    {"paving_20x6", [] { return BuildTiledPlane("paving_20x6", 20, 6, 8, true); }},
+    // The kerbs round the paved yards of levels 3, 4, 6 and 10.
+    {"yard_edge_24x40", [] { return BuildYardEdge("yard_edge_24x40", 24, 40); }},
+    {"yard_edge_40x40", [] { return BuildYardEdge("yard_edge_40x40", 40, 40); }},
+    {"yard_edge_40x24", [] { return BuildYardEdge("yard_edge_40x24", 40, 24); }},
+    {"yard_edge_40x32", [] { return BuildYardEdge("yard_edge_40x32", 40, 32); }},
     {"wheel", BuildWheel},
     {"car_compact", BuildCompactCar},
     {"car_suv", BuildSuv},

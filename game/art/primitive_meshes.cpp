@@ -79,17 +79,6 @@ MeshData BuildRoadBend(std::string name, float turnDegrees, float leavingRepeat)
     return std::move(b).Build();
 }
 
-MeshData BuildRoadMouth() {
-    // A column of the road texture between the edge line and the first wheel track: asphalt in
-    // every environment (slush in the snow).
-    constexpr float kPlainU = 72.0f / 256;
-    const float hx = kRoadMouthDepth * 0.5f, hz = 4;
-    MeshBuilder b("road_mouth");
-    b.Quad({-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU, 0}, {kPlainU, 1},
-           {kPlainU, 1}, {kPlainU, 0});
-    return std::move(b).Build();
-}
-
 MeshData BuildGround(float size, float metresPerRepeat) {
     constexpr int kCells = 20;
     const NoiseField light(8, 8, 3, 17);

@@ -26,11 +26,6 @@ MeshData BuildGround(float size, float metresPerRepeat);
 // every 8 m along the arriving road and every `leavingRepeat` metres along the leaving one, as on
 // the straight pieces they continue (a 40 m piece drawn shorter squeezes its repeat).
 MeshData BuildRoadBend(std::string name, float turnDegrees, float leavingRepeat = 8);
-// Where a side road ends against a road's side: a strip 8 m along the road and kRoadMouthDepth
-// across, drawn over the road's kerb and edge line at the mouth with a plain stretch of the same
-// road texture, so the road opens into the side road instead of running its kerb across it.
-inline constexpr float kRoadMouthDepth = 1.25f;
-MeshData BuildRoadMouth();
 // Tyre and rim turned around the x axis, centred on the hub: radius kWheelMeshRadius, width
 // kWheelMeshWidth (vehicle_layout.h).
 MeshData BuildWheel();

@@ -98,7 +98,7 @@ ImageData SnowRoad() {
     const NoiseField drifts(8, 8, 3, 31), lumps(4, 16, 3, 35), sway(8, 8, 2, 37);
     const Wear wear(39);
     const float tracks[] = {46, 98, 158, 210};  // two wheels in each of two lanes
-    float wander[kRoad];                         // sideways drift of the tracks, per row
+    float wander[kRoad];                        // sideways drift of the tracks, per row
     for (int y = 0; y < kRoad; ++y) {
         float v = static_cast<float>(y) + 0.5f;
         wander[y] = 2 * std::sin(kTwoPi * v / kRoad) + 3 * (sway(1, v / 32) - 0.5f);
@@ -127,7 +127,41 @@ ImageData SnowRoad() {
     return c.ToImage("road_snow", true);
 }
 
+ImageData SnowPaving() {
+    // A ploughed yard: the snow road's wet asphalt and grey slush, with no tracks or markings.
+    PaintCanvas c(kRoad, kRoad);
+    const Color slush = Rgb(150, 156, 168);
+    const Asphalt wet{Rgb(82, 86, 98), 33};
+    const NoiseField drifts(8, 8, 3, 31);
+    c.Shade([&](float x, float y) {
+        // Thinner than on the road: a yard's slush is churned flat, and its repeat must not show.
+        float cover = Smoothstep(0.2f, 0.9f, drifts(x / 32, y / 32));
+        return Mix(wet(x, y), slush, 0.2f + 0.3f * cover);
+    });
+    return EvenedOut(c.ToImage("paving_snow", true));
+}
+
 }  // namespace
+
+ImageData Paving(Environment e) {
+    // The roads' own asphalt, tiling both ways, for the paved yards.
+    switch (e) {
+        case Environment::Snow:
+            return SnowPaving();
+        case Environment::Night: {
+            PaintCanvas c(kRoad, kRoad);
+            const Asphalt asphalt{Rgb(40, 42, 52), 21};
+            c.Shade([&](float x, float y) { return asphalt(x, y); });
+            return EvenedOut(c.ToImage("paving_night", true));
+        }
+        case Environment::Nature:
+            break;
+    }
+    PaintCanvas c(kRoad, kRoad);
+    const Asphalt asphalt{Rgb(94, 96, 102), 11};
+    c.Shade([&](float x, float y) { return asphalt(x, y); });
+    return EvenedOut(c.ToImage("paving_nature", true));
+}
 
 ImageData Road(Environment e) {
     switch (e) {

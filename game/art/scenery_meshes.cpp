@@ -1,5 +1,5 @@
-#include "game/art/block_parts.h"
 #include "engine/assets/noise.h"
+#include "game/art/block_parts.h"
 #include "game/art/palette_cells.h"
 #include "game/art/prop_meshes.h"
 

@@ -259,7 +259,8 @@ SoundData MenuMusic() {
     // Eight seconds that loop: a soft arpeggio over C, A minor, F and G, two seconds each, with
     // a quiet held chord under every bar. Every note ends before the loop does.
     Track t(8.0f);
-    const int chords[4][4] = {{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}};
+    const int chords[4][4] = {
+        {60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}, {55, 59, 62, 67}};
     const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
     for (int bar = 0; bar < 4; ++bar) {
         const float barStart = 2.0f * static_cast<float>(bar);

@@ -11,7 +11,13 @@ namespace parkade::textures {
 enum class Environment { Nature, Snow, Night };
 
 ImageData Road(Environment e);
+// The same asphalt with no markings, repeating both ways: a paved yard.
+ImageData Paving(Environment e);
 ImageData Ground(Environment e);
+// Scales every texel so that the brightness averaged over a metre and a half around it (of a
+// texture spanning 8 m) is the image's mean: broader shading comes from the scene (the ground's
+// vertex colours), and a repeating texture seen from afar, mip-mapped down, shows no pattern.
+ImageData EvenedOut(ImageData image);
 ImageData Sky(Environment e);
 ImageData BayMarking();
 // Ripples for water: pale by day, dark under a snow or night sky.

@@ -20,7 +20,9 @@ constexpr Color kTrim{0.3f, 0.31f, 0.34f, 1};
 // Places ground coordinates (z along the body, y up, metres) on the picture.
 struct Frame {
     float scale;  // pixels a metre
-    Vec2 operator()(float z, float y) const { return {kWidth * 0.5f + z * scale, kGround - y * scale}; }
+    Vec2 operator()(float z, float y) const {
+        return {kWidth * 0.5f + z * scale, kGround - y * scale};
+    }
 };
 
 // Box from (z0, y0) to (z1, y1) in ground coordinates, corners rounded by `radius` metres.
@@ -32,8 +34,10 @@ auto Box(const Frame& f, float z0, float y0, float z1, float y1, float radius) {
 
 void Wheel(PaintCanvas& c, const Frame& f, float z, float radius) {
     const Vec2 centre = f(z, radius);
-    c.Fill(kWidth, [&](Vec2 p) { return sdf::Circle(p, centre, radius * f.scale); }, kTyre);
-    c.Fill(kWidth, [&](Vec2 p) { return sdf::Circle(p, centre, radius * f.scale * 0.45f); }, kHub);
+    c.Fill(
+        kWidth, [&](Vec2 p) { return sdf::Circle(p, centre, radius * f.scale); }, kTyre);
+    c.Fill(
+        kWidth, [&](Vec2 p) { return sdf::Circle(p, centre, radius * f.scale * 0.45f); }, kHub);
 }
 
 ImageData Picture(const char* name, const VehicleShape& s, Kind kind, Color paint) {
@@ -48,11 +52,13 @@ ImageData Picture(const char* name, const VehicleShape& s, Kind kind, Color pain
             const float cabin0 = kind == Kind::Pickup ? rear * 0.05f : rear * 0.8f;
             const float cabin1 = kind == Kind::Pickup ? front * 0.4f : front * 0.3f;
             c.Fill(kWidth, Box(f, cabin0, belt - 0.1f, cabin1, s.top, 0.3f), paint);
-            c.Fill(kWidth, Box(f, cabin0 + 0.15f, belt + 0.05f, cabin1 - 0.15f, s.top - 0.12f, 0.18f),
+            c.Fill(kWidth,
+                   Box(f, cabin0 + 0.15f, belt + 0.05f, cabin1 - 0.15f, s.top - 0.12f, 0.18f),
                    kGlass);
             c.Fill(kWidth, Box(f, rear, s.bottom, front, belt, 0.25f), paint);
             if (kind == Kind::Pickup)
-                c.Fill(kWidth, Box(f, rear + 0.1f, belt - 0.12f, cabin0 - 0.1f, belt, 0.04f), kTrim);
+                c.Fill(kWidth, Box(f, rear + 0.1f, belt - 0.12f, cabin0 - 0.1f, belt, 0.04f),
+                       kTrim);
             break;
         }
         case Kind::Bus:
@@ -80,17 +86,30 @@ ImageData Picture(const char* name, const VehicleShape& s, Kind kind, Color pain
 
 constexpr Recipe<ImageData> kPictures[] = {
     {"vehicle_compact",
-     [] { return Picture("vehicle_compact", kCompactShape, Kind::Car, {0.86f, 0.24f, 0.2f, 1}); }},
+     [] {
+         return Picture("vehicle_compact", kCompactShape, Kind::Car, {0.86f, 0.24f, 0.2f, 1});
+     }},
     {"vehicle_suv",
-     [] { return Picture("vehicle_suv", kSuvShape, Kind::Car, {0.2f, 0.45f, 0.85f, 1}); }},
+     [] {
+         return Picture("vehicle_suv", kSuvShape, Kind::Car, {0.2f, 0.45f, 0.85f, 1});
+     }},
     {"vehicle_pickup",
-     [] { return Picture("vehicle_pickup", kPickupShape, Kind::Pickup, {0.3f, 0.6f, 0.32f, 1}); }},
+     [] {
+         return Picture("vehicle_pickup", kPickupShape, Kind::Pickup, {0.3f, 0.6f, 0.32f, 1});
+     }},
     {"vehicle_sports",
-     [] { return Picture("vehicle_sports", kSportsShape, Kind::Car, {0.95f, 0.7f, 0.1f, 1}); }},
+     [] {
+         return Picture("vehicle_sports", kSportsShape, Kind::Car, {0.95f, 0.7f, 0.1f, 1});
+     }},
     {"vehicle_bus",
-     [] { return Picture("vehicle_bus", kBusShape, Kind::Bus, {0.95f, 0.55f, 0.12f, 1}); }},
+     [] {
+         return Picture("vehicle_bus", kBusShape, Kind::Bus, {0.95f, 0.55f, 0.12f, 1});
+     }},
     {"vehicle_forklift",
-     [] { return Picture("vehicle_forklift", kForkliftShape, Kind::Forklift, {0.98f, 0.78f, 0.1f, 1}); }},
+     [] {
+         return Picture("vehicle_forklift", kForkliftShape, Kind::Forklift,
+                        {0.98f, 0.78f, 0.1f, 1});
+     }},
 };
 
 }  // namespace

@@ -13,9 +13,32 @@ namespace parkade {
 namespace {
 
 // Meshes that are open surfaces rather than closed solids.
-const std::set<std::string_view> kFlat = {"plane",         "road_straight", "road_bend_r30",
-                                          "road_bend_l30", "road_bend_r40", "road_bend_l40",
-                                          "road_mouth",    "ground",        "water"};
+const std::set<std::string_view> kFlat = {"plane",
+                                          "road_straight",
+                                          "road_stub",
+                                          "road_straight_n1",
+                                          "road_straight_n2",
+                                          "road_straight_n3",
+                                          "road_straight_n4",
+                                          "road_straight_n6",
+                                          "road_straight_n9",
+                                          "road_bend_r30",
+                                          "road_bend_l30",
+                                          "road_bend_r40",
+                                          "road_bend_l40",
+                                          "road_mouth",
+                                          "road_mouth_old_street",
+                                          "road_turn",
+                                          "road_turn_quay",
+                                          "road_turn_north_street",
+                                          "road_turn_old_street",
+                                          "yard_edge_24x40",
+                                          "yard_edge_40x24",
+                                          "yard_edge_40x40",
+                                          "yard_edge_40x32",
+                                          "paving_20x6",
+                                          "ground",
+                                          "water"};
 
 bool Finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

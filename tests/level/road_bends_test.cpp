@@ -1,13 +1,16 @@
 // Where a road turns, the joint continues the two straight pieces it joins: every corner of its
 // mesh lies across one of them and has the texture coordinates that piece has there, so edges,
-// kerbs and markings run on into the mitre. Where a side road ends against a road's side, a
-// mouth covers that road's kerb and edge line exactly across the side road's end.
+// kerbs and markings run on into the mitre; so do the L corners. Where a side road ends against
+// a road's side, a mouth covers that road's kerb and edge line exactly across the side road's
+// end. A yard is one paved area inside one kerb.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/graphics_components.h"
 #include "game/art/primitive_meshes.h"
+#include "game/art/road_joins.h"
 #include "tests/level/game_play_fixture.h"
 
 namespace parkade {
@@ -58,21 +61,36 @@ TEST_F(RoadBendsTest, EveryJointCarriesOnTheTextureOfTheRoadsOnEitherSide) {
     EXPECT_EQ(bends, 4);
 }
 
-TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoad) {
+// The straight pieces of every level's roads, 8 m wide and 40 m of mesh along z.
+std::vector<const SceneObject*> StraightPieces(const SceneObject& roads) {
+    std::vector<const SceneObject*> pieces;
+    for (size_t i = 0; i < roads.childCount(); ++i)
+        if (const MeshRenderer* r = roads.child(i)->GetComponent<MeshRenderer>();
+            r && (r->mesh.name.starts_with("road_straight") || r->mesh.name == "road_stub"))
+            pieces.push_back(roads.child(i));
+    return pieces;
+}
+
+// How many times the road texture repeats along a straight piece's 40 m of mesh: pieces drawn
+// shorter or longer keep about 8 m a repeat.
+float Repeats(const SceneObject& piece) {
+    const std::string& mesh = piece.GetComponent<MeshRenderer>()->mesh.name;
+    if (mesh == "road_stub") return 0.5f;
+    if (mesh.starts_with("road_straight_n")) return std::stof(mesh.substr(15));
+    return 5;
+}
+
+TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerbSide) {
     Open(1, 1);
     int mouths = 0;
     for (int level = 1; level <= 20; ++level) {
         const SceneObject* roads = Find("Levels/Level " + std::to_string(level) + "/Roads");
         if (!roads) continue;
-        std::vector<const SceneObject*> pieces;
-        for (size_t i = 0; i < roads->childCount(); ++i)
-            if (const MeshRenderer* r = roads->child(i)->GetComponent<MeshRenderer>();
-                r && r->mesh.name == "road_straight")
-                pieces.push_back(roads->child(i));
+        const std::vector<const SceneObject*> pieces = StraightPieces(*roads);
         for (size_t i = 0; i < roads->childCount(); ++i) {
             const SceneObject& mouth = *roads->child(i);
             const MeshRenderer* r = mouth.GetComponent<MeshRenderer>();
-            if (!r || r->mesh.name != "road_mouth") continue;
+            if (!r || !r->mesh.name.starts_with("road_mouth")) continue;
             SCOPED_TRACE("level " + std::to_string(level) + " " + mouth.name());
             ++mouths;
             const Vec3 centre = mouth.position(), along = mouth.forward();
@@ -84,22 +102,108 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoad) {
                     std::fabs(local.z) <= 20 && std::fabs(Dot(p->forward(), along)) > 0.999f)
                     road = p;
             }
+            // Or a yard's kerb, where a road arrives at the ends of the yard's pieces.
+            if (!road)
+                if (const SceneObject* yard = roads->FindChild("Yard Edge")) {
+                    const Vec3 local = yard->InverseTransformPoint(centre);
+                    const MeshData* kerb =
+                        host->assets().Mesh(yard->GetComponent<MeshRenderer>()->mesh.name);
+                    ASSERT_NE(kerb, nullptr);
+                    const float inside = kerb->boundsMax.z - kRoadMouthDepth * 0.5f;
+                    if (std::fabs(std::fabs(local.z) - inside) < 0.01f) road = yard;
+                }
             ASSERT_NE(road, nullptr);
-            // Out past the road's side, the side road: at right angles, its end across the mouth.
-            const Vec3 out =
-                road->InverseTransformPoint(centre).x > 0 ? road->right() : road->right() * -1.0f;
-            const Vec3 beyond = centre + out * (kRoadMouthDepth * 0.5f + 1);
-            bool sideRoad = false;
-            for (const SceneObject* p : pieces) {
-                if (p == road) continue;
-                const Vec3 local = p->InverseTransformPoint(beyond);
-                sideRoad |= std::fabs(local.x) < 0.01f && std::fabs(local.z) <= 20 &&
-                            std::fabs(Dot(p->right(), along)) > 0.999f;
+            // Out past the road's side, on the mouth's -x where its kerbs curve: a side road at
+            // right angles whose end is the road's side, 3 m either way along the mouth.
+            for (float o : {-3.0f, 3.0f}) {
+                const Vec3 beyond =
+                    centre + along * o - mouth.right() * (kRoadMouthDepth * 0.5f + 1);
+                bool sideRoad = false;
+                for (const SceneObject* p : pieces) {
+                    if (p == road) continue;
+                    const Vec3 local = p->InverseTransformPoint(beyond);
+                    sideRoad |= std::fabs(local.x) < 4 &&
+                                std::fabs(std::fabs(local.z) - 19) < 0.01f &&
+                                std::fabs(Dot(p->right(), along)) > 0.999f;
+                }
+                EXPECT_TRUE(sideRoad) << "at " << o;
             }
-            EXPECT_TRUE(sideRoad);
         }
     }
-    EXPECT_EQ(mouths, 10);
+    EXPECT_EQ(mouths, 9);
+}
+
+// Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
+// cross-section with that road's texture coordinates there (either way across, and along it
+// either way: the texture is the same mirrored), so edge lines and dashes run on round it.
+TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
+    Open(1, 1);
+    int turns = 0;
+    for (int level : {7, 11, 12, 19}) {
+        const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
+        const std::vector<const SceneObject*> pieces = StraightPieces(roads);
+        for (size_t i = 0; i < roads.childCount(); ++i) {
+            const SceneObject& turn = *roads.child(i);
+            const MeshRenderer* r = turn.GetComponent<MeshRenderer>();
+            if (!r || !r->mesh.name.starts_with("road_turn")) continue;
+            SCOPED_TRACE("level " + std::to_string(level) + " " + turn.name());
+            ++turns;
+            const MeshData* mesh = host->assets().Mesh(r->mesh.name);
+            ASSERT_NE(mesh, nullptr);
+            std::vector<int> matching(pieces.size(), 0);
+            for (const Vertex& v : mesh->vertices) {
+                const Vec3 world = turn.TransformPoint(v.position);
+                for (size_t k = 0; k < pieces.size(); ++k) {
+                    const Vec3 local = pieces[k]->InverseTransformPoint(world);
+                    if (std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.001f) continue;
+                    const float u = (local.x + 4) / 8;
+                    const float along = (local.z + 20) / 40 * Repeats(*pieces[k]);
+                    const bool across =
+                        std::fabs(u - v.uv.x) < 1e-3f || std::fabs(1 - u - v.uv.x) < 1e-3f;
+                    if (across &&
+                        (AlongApart(along, v.uv.y) < 1e-3f || AlongApart(-along, v.uv.y) < 1e-3f))
+                        ++matching[k];
+                }
+            }
+            // A cross-section of the profile is a dozen vertices or more; two pieces have one.
+            int joined = 0;
+            for (int n : matching) joined += n >= 12;
+            EXPECT_EQ(joined, 2);
+        }
+    }
+    EXPECT_EQ(turns, 5);
+}
+
+// A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
+// round the outside of them all.
+TEST_F(RoadBendsTest, EveryYardIsOnePavedAreaWithAKerbRoundIt) {
+    Open(1, 1);
+    for (int level : {3, 4, 6, 10}) {
+        SCOPED_TRACE(level);
+        const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
+        Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
+        for (size_t i = 0; i < roads.childCount(); ++i) {
+            const SceneObject& piece = *roads.child(i);
+            if (!piece.name().starts_with("Yard ") && !piece.name().starts_with("Lot ")) continue;
+            if (piece.name() == "Yard Edge") continue;
+            EXPECT_EQ(piece.GetComponent<MeshRenderer>()->material.name, "Paving") << piece.name();
+            for (float x : {-4.0f, 4.0f})
+                for (float z : {-20.0f, 20.0f}) {
+                    const Vec3 c = piece.TransformPoint({x, 0, z});
+                    lo = {std::min(lo.x, c.x), 0, std::min(lo.z, c.z)};
+                    hi = {std::max(hi.x, c.x), 0, std::max(hi.z, c.z)};
+                }
+        }
+        const SceneObject& edge = Get("Levels/Level " + std::to_string(level) + "/Roads/Yard Edge");
+        const MeshData* mesh = host->assets().Mesh(edge.GetComponent<MeshRenderer>()->mesh.name);
+        ASSERT_NE(mesh, nullptr);
+        const Vec3 a = edge.TransformPoint(mesh->boundsMin),
+                   b = edge.TransformPoint(mesh->boundsMax);
+        EXPECT_NEAR(std::min(a.x, b.x), lo.x, 1e-3f);
+        EXPECT_NEAR(std::max(a.x, b.x), hi.x, 1e-3f);
+        EXPECT_NEAR(std::min(a.z, b.z), lo.z, 1e-3f);
+        EXPECT_NEAR(std::max(a.z, b.z), hi.z, 1e-3f);
+    }
 }
 
 }  // namespace

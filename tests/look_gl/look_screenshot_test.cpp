@@ -6,53 +6,25 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "app/window_drawing.h"
 #include "engine/assets/png_writer.h"
-#include "engine/graphics/render_system.h"
-#include "engine/graphics/scene_graphics.h"
-#include "engine/platform/sdl_window.h"
 #include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/font.h"
 #include "engine/render_backend/gl/gl_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "packages/vehicle/car_controller.h"
-#include "tests/gl_support/drawn_on_request.h"
 #include "tests/gl_support/screenshot_pixels.h"
-#include "tests/gl_support/test_window.h"
-#include "tests/level/game_play_fixture.h"
+#include "tests/look_gl/drawn_game_play.h"
 
 namespace parkade {
 namespace {
 
-struct LookScreenshotTest : GamePlayTest {
-    void SetUp() override {
-        TestWindow opened;
-        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(opened, kWidth, kHeight));
-        window = std::move(opened.window);
-        renderer = std::make_unique<DrawnOnRequest>(std::move(opened.renderer));
-        ASSERT_TRUE(rt().System<UiSystem>());
-        render = &StartDrawing(*host, *renderer, opened.fonts);
-        rt().input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-        render->SetOutputSize(window->DrawableWidth(), window->DrawableHeight());
-    }
-    ~LookScreenshotTest() override { host.reset(); }
-
-    // Opens level `level` with `vehicle` in `mode`, at the lowest quality, and lets it settle.
-    void Play(const char* mode, int level, int vehicle) {
-        prefs().SetString("Mode", mode);
-        Open(level, vehicle);
-        SetQualityLevel(rt(), 0);
-        Run(0.6);
-    }
-    // Draws one frame and returns it.
+struct LookScreenshotTest : DrawnGamePlayTest {
+    LookScreenshotTest() : DrawnGamePlayTest(640, 360) {}
+    // Draws one frame, keeps it for looking at and returns it.
     ImageData Shoot(const std::string& name) {
-        renderer->DrawNext();
-        Frame();
-        ImageData shot = renderer->Screenshot();
+        ImageData shot = DrawnGamePlayTest::Shoot();
         KeepForLooking(shot, name);
         return shot;
     }
@@ -84,11 +56,6 @@ struct LookScreenshotTest : GamePlayTest {
         return sum / static_cast<float>(n);
     }
     SceneObject& Car() { return *manager->vehicle; }
-
-    static constexpr int kWidth = 640, kHeight = 360;
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<DrawnOnRequest> renderer;
-    RenderSystem* render = nullptr;
 };
 
 // Level 1's straight road runs along +z from the start; 12 m ahead the road's middle and the

@@ -1,0 +1,127 @@
+#include "game/art/road_joins.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/assets/mesh_builder.h"
+
+namespace parkade {
+namespace {
+
+constexpr float kWidth = 8;  // every road is 8 m wide; its texture spans it once
+
+// Counter-clockwise seen from above, whichever way round the corners are given.
+void UpQuad(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 t0, Vec2 t1, Vec2 t2,
+            Vec2 t3) {
+    if (Cross(p1 - p0, p2 - p0).y + Cross(p2 - p0, p3 - p0).y < 0) {
+        std::swap(p1, p3);
+        std::swap(t1, t3);
+    }
+    b.Quad(p0, p1, p2, p3, t0, t1, t2, t3);
+}
+
+// A road's cross-section swept round a quarter circle about `centre`, from the direction `a`
+// (angle 0) to `b` (a right angle): the road's edge (u = 0) runs at `radius`, its other edge at
+// radius + 8. Drawn from `from` out to the sides of the square `extent` along a and b; past the
+// far edge lies the verge, one column of the texture's outermost strip (asphalt, or snow piled
+// on the bank) away from the edge line. v runs from vStart to vStart + vSpan.
+struct QuarterSweep {
+    Vec3 centre, a, b;
+    float radius, from, extent;
+    float vStart = 0, vSpan = 1;
+
+    void AddTo(MeshBuilder& m) const {
+        constexpr int kSteps = 24;  // even, so a ray runs through the square's corner
+        constexpr float kVergeU = 1 - 3.0f / 256;
+        const float farEdge = radius + kWidth;
+        // Out to the square's corner; each ray's points past its side are pulled in to it.
+        const float corner = extent * std::numbers::sqrt2_v<float>;
+        std::vector<float> rings;
+        for (float d = from; d < std::min(farEdge, corner) - 1e-3f; d += 0.5f) rings.push_back(d);
+        if (farEdge < corner) rings.push_back(farEdge);
+        rings.push_back(corner);
+        std::vector<Vec3> prev, next;
+        std::vector<Vec2> prevUv, nextUv;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            const float angle = t * std::numbers::pi_v<float> * 0.5f;
+            const float c = std::cos(angle), s = std::sin(angle);
+            const float bound = extent / std::max(c, s);
+            next.clear();
+            nextUv.clear();
+            for (size_t k = 0; k < rings.size(); ++k) {
+                const float d = std::min(rings[k], bound);
+                next.push_back(centre + (a * c + b * s) * d);
+                const float u = d > farEdge ? kVergeU : (d - radius) / kWidth;
+                nextUv.push_back({std::min(u, 1.0f), vStart + vSpan * t});
+            }
+            if (i > 0)
+                for (size_t k = 0; k + 1 < rings.size(); ++k)
+                    UpQuad(m, prev[k], prev[k + 1], next[k + 1], next[k], prevUv[k], prevUv[k + 1],
+                           nextUv[k + 1], nextUv[k]);
+            std::swap(prev, next);
+            std::swap(prevUv, nextUv);
+        }
+    }
+};
+
+}  // namespace
+
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ) {
+    // Across the mouth, the stretch of the road texture between a lane's two wheel tracks:
+    // asphalt in every environment (slush in the snow), at its own scale along the road.
+    constexpr float kPlainU0 = 60.0f / 256, kPlainU1 = 84.0f / 256;
+    const float hx = kRoadMouthDepth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
+    const float v = length / kWidth;
+    MeshBuilder b(std::move(name));
+    UpQuad(b, {-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU0, 0}, {kPlainU0, v},
+           {kPlainU1, v}, {kPlainU1, 0});
+    // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
+    // road's edge (across it, out on -x).
+    for (float end : {1.0f, -1.0f}) {
+        if (end > 0 && !kerbAtPlusZ) continue;
+        QuarterSweep kerb{{-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r,
+                          r + kRoadMouthDepth};
+        kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
+        kerb.AddTo(b);
+    }
+    return std::move(b).Build();
+}
+
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan) {
+    MeshBuilder b(std::move(name));
+    QuarterSweep turn{Vec3{},      Vec3{1, 0, 0},        Vec3{0, 0, 1}, innerRadius,
+                      innerRadius, innerRadius + kWidth, vStart,        vSpan};
+    turn.AddTo(b);
+    return std::move(b).Build();
+}
+
+MeshData BuildRoadTurnOuter(std::string name, float from, float vStart, float vSpan) {
+    MeshBuilder b(std::move(name));
+    QuarterSweep turn{Vec3{}, Vec3{1, 0, 0}, Vec3{0, 0, 1}, 0, from, kWidth, vStart, vSpan};
+    turn.AddTo(b);
+    return std::move(b).Build();
+}
+
+MeshData BuildYardEdge(std::string name, float width, float depth) {
+    // Each side a strip from the outer edge (u = 0) in to kRoadMouthDepth, its ends cut on the
+    // diagonals so that the kerbs and edge lines of two sides meet in a mitre.
+    const float e = kRoadMouthDepth, uIn = e / kWidth;
+    MeshBuilder b(std::move(name));
+    const float hx = width * 0.5f, hz = depth * 0.5f;
+    const Vec3 corners[] = {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}};
+    const Vec3 inner[] = {
+        {-hx + e, 0, -hz + e}, {hx - e, 0, -hz + e}, {hx - e, 0, hz - e}, {-hx + e, 0, hz - e}};
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const float len = (corners[j] - corners[i]).Length();
+        // Along the side: the outer edge from 0 to len, the inner one from e to len - e.
+        UpQuad(b, corners[i], corners[j], inner[j], inner[i], {0, 0}, {0, len / kWidth},
+               {uIn, (len - e) / kWidth}, {uIn, e / kWidth});
+    }
+    return std::move(b).Build();
+}
+
+}  // namespace parkade

@@ -1,0 +1,39 @@
+#pragma once
+// Where roads meet: the pieces drawn over the ends of straight road pieces so that kerbs, edge
+// lines and centre lines run on from one road into the other. All take the road texture: u runs
+// across an 8 m road (0 and 1 at its two sides, the texture the same both ways), v along it, one
+// repeat every 8 m. Drawn only: the straight pieces beneath carry the car.
+#include <string>
+
+#include "engine/assets/asset_data.h"
+
+namespace parkade {
+
+// How deep a mouth reaches into the road it opens: past the kerb, snow bank and edge line.
+inline constexpr float kRoadMouthDepth = 1.25f;
+// The radius of the kerb where a side road's edge turns into the road it meets.
+inline constexpr float kMouthKerbRadius = 2.0f;
+
+// Where a side road ends against a road's side: a strip `length` along the road (local z) and
+// kRoadMouthDepth across, the road's edge at local x = -kRoadMouthDepth / 2 and the side road
+// beyond it on local -x. A plain stretch of road covers the road's kerb and edge line across the
+// mouth, and at both ends (or only at -z) the side road's kerbs curve round into the road's.
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true);
+
+// An L corner: one road arrives along local -z in x in [r, r + 8] and turns to leave along local
+// -x in z in [r, r + 8], `r` the inner kerb's radius, the origin the centre of the turn. The
+// road's cross-section is swept round the quarter circle (so its edge lines and centre line
+// curve); the outer corner of the square beyond it is the road's outer verge. The texture runs
+// from `vStart` at the arriving road to vStart + `vSpan` at the leaving one, measured along the
+// centre line.
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan);
+
+// The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
+// opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.
+MeshData BuildRoadTurnOuter(std::string name, float from, float vStart, float vSpan);
+
+// The kerb, snow bank and edge line round a paved yard `width` (x) by `depth` (z) metres,
+// centred on the origin, its corners mitred; the yard itself is one paved area beneath it.
+MeshData BuildYardEdge(std::string name, float width, float depth);
+
+}  // namespace parkade
