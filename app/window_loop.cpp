@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game_host.h"
+#include "app/heap_trim.h"
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -86,6 +87,7 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     rt.log().Write("Graphics quality " + std::to_string(quality) + " (" +
                    std::string(QualityAt(quality).name) + ")");
     out.render = &StartDrawing(host, *out.renderer, std::move(fonts));
+    rt.AddSystem<HeapTrim>();
     StartupTrace::Mark("drawing");
     return true;
 }
