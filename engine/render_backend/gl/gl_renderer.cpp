@@ -824,6 +824,7 @@ void GlRenderer::Render(const RenderFrame& f) {
     stats_.uiGlyphs = keptUiStats_.uiGlyphs;
     Composite(0);
     RememberDrawn(f);
+    gl::ReleaseCompilerIfUsed();
 }
 
 void GlRenderer::UpdateInterface(const RenderFrame& f) {
