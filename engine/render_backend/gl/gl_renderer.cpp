@@ -910,6 +910,7 @@ ImageData GlRenderer::Screenshot() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    shot_.Release();  // screenshots are rare: the window-sized target is not kept for the next
     // GL reads bottom row first; ImageData rows run from the top.
     img.rgba.resize(rows.size());
     size_t stride = static_cast<size_t>(w) * 4;
