@@ -142,7 +142,8 @@ GameHost::GameHost(HostConfig config) : runtime_(std::make_unique<Runtime>()) {
     rt.AddSystem<TweenService>();
     AddSaveNotice(rt);
     rt.AddSystem<SoundSystem>(rt, config.audio ? std::move(config.audio) : std::make_unique<NullAudio>(),
-                              [this](std::string_view n) { return assets_.Sound(n); });
+                              [this](std::string_view n) { return assets_.Sound(n); },
+                              [this](std::string_view n) { assets_.ReleaseSoundSamples(n); });
 
     try {
         contentRoot_ = FindContentRoot();

@@ -14,7 +14,9 @@ RenderSystem& StartDrawing(GameHost& host, Renderer& renderer,
         rt, renderer,
         RenderSystem::Assets{[&assets](std::string_view n) { return assets.Mesh(n); },
                              [&assets](std::string_view n) { return assets.Texture(n); },
-                             [&assets](std::string_view n) { return assets.Sprite(n); }});
+                             [&assets](std::string_view n) { return assets.Sprite(n); },
+                             [&assets](std::string_view n) { assets.ReleaseTexturePixels(n); },
+                             [&assets](std::string_view n) { assets.ReleaseSpritePixels(n); }});
     DrawBodiesBetweenSteps(rt, render);
     if (UiSystem* ui = rt.System<UiSystem>()) {
         ui->SetFonts(std::move(fonts));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game_host.h"
+#include "app/heap_trim.h"
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -90,6 +91,7 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     out.render = &StartDrawing(host, *out.renderer, fonts);
     host.SetReplayOutput({out.renderer.get(), std::move(fonts),
                           [] { return OpenAudio(AudioOptions{}).backend; }});
+    rt.AddSystem<HeapTrim>();
     StartupTrace::Mark("drawing");
     return true;
 }

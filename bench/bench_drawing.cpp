@@ -41,7 +41,7 @@ struct Drive {
             rt, *renderer,
             RenderSystem::Assets{[&a](std::string_view n) { return a.Mesh(n); },
                                  [&a](std::string_view n) { return a.Texture(n); },
-                                 [&a](std::string_view n) { return a.Sprite(n); }});
+                                 [&a](std::string_view n) { return a.Sprite(n); }, {}, {}});
         if (blend) DrawBodiesBetweenSteps(rt, *render);
         rt.prefs().SetInt("Level", 1);
         rt.prefs().SetInt("Vehicle", 1);

@@ -53,6 +53,10 @@ void BM_SoakTwentyLevelLoads(benchmark::State& state) {
             state.counters["bare_gl_rss_mb"] = bare;
             state.counters["rss_vs_bare_gl"] = second / bare;
         }
+        if (double bare = BareGlWindowResidentMb(kGameWindowGeometry); bare > 0) {
+            state.counters["bare_gl_same_size_rss_mb"] = bare;
+            state.counters["rss_vs_bare_gl_same_size"] = second / bare;
+        }
     }
 }
 BENCHMARK(BM_SoakTwentyLevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,8 +1,10 @@
 // Start-up of the real executable in a window on the machine's display (run under Xvfb where
 // there is none), each run with a fresh data folder: time from launch to the first picture shown
 // and to the first frame that takes input (the times the game logs on the monotonic clock), its
-// resident memory and CPU time then (from /proc), and the resident memory of a bare GL window
-// (glxgears) on the same driver for the ratio.
+// CPU time then and its resident memory a second later, once the first frames' lazy uploads and
+// the clean-up after the load are done (from /proc), and the resident memory of a bare GL window
+// (glxgears) on the same driver for the ratio. PARKADE_BENCH_EXE runs another build of the game
+// (an earlier commit's, for a before-and-after figure).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -51,7 +53,8 @@ void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
     std::vector<double> picture, input, rss, cpu;
     for (auto _ : state) {
         std::filesystem::remove_all(dataDir);
-        std::vector<std::string> args{PARKADE_EXE, "--data-dir", dataDir.string()};
+        const char* exe = std::getenv("PARKADE_BENCH_EXE");
+        std::vector<std::string> args{exe ? exe : PARKADE_EXE, "--data-dir", dataDir.string()};
         args.insert(args.end(), gameArgs.begin(), gameArgs.end());
         const double launched = Now();
         Child game(args);
@@ -66,8 +69,9 @@ void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
             state.SkipWithError("the game showed no frame that takes input");
             break;
         }
-        rss.push_back(ResidentMb(game.pid));
         cpu.push_back(CpuSeconds(game.pid) * 1000);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        rss.push_back(ResidentMb(game.pid));
         picture.push_back((*shown - launched) * 1000);
         input.push_back((*ready - launched) * 1000);
     }
@@ -80,6 +84,10 @@ void StartUp(benchmark::State& state, std::vector<std::string> gameArgs) {
     if (double bare = BareGlWindowResidentMb(); bare > 0) {
         state.counters["bare_gl_rss_mb"] = bare;
         state.counters["rss_vs_bare_gl"] = Median(rss) / bare;
+    }
+    if (double bare = BareGlWindowResidentMb(kGameWindowGeometry); bare > 0) {
+        state.counters["bare_gl_same_size_rss_mb"] = bare;
+        state.counters["rss_vs_bare_gl_same_size"] = Median(rss) / bare;
     }
 }
 

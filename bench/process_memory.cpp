@@ -58,9 +58,11 @@ Child::~Child() {
 
 bool Child::Running() const { return pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0; }
 
-double BareGlWindowResidentMb() {
+double BareGlWindowResidentMb(const std::string& geometry) {
     if (!std::filesystem::exists("/usr/bin/glxgears")) return 0;
-    Child gears({"/usr/bin/glxgears"});
+    std::vector<std::string> args{"/usr/bin/glxgears"};
+    if (!geometry.empty()) args.insert(args.end(), {"-geometry", geometry});
+    Child gears(args);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     return gears.Running() ? ResidentMb(gears.pid) : 0;
 }

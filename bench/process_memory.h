@@ -23,7 +23,10 @@ struct Child {
 };
 
 // The driver's floor: a bare GL window's (glxgears') resident memory after a second of
-// drawing; 0 where there is no glxgears.
-double BareGlWindowResidentMb();
+// drawing; 0 where there is no glxgears. Its own small window unless a geometry ("1280x720")
+// is given: the driver's framebuffers grow with the window.
+double BareGlWindowResidentMb(const std::string& geometry = "");
+// The size of the window the game opens (and of Xvfb's screen in the README's runs).
+inline constexpr const char* kGameWindowGeometry = "1280x720";
 
 }  // namespace parkade

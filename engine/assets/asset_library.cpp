@@ -14,6 +14,10 @@ std::optional<size_t> IndexOf(std::span<const std::string_view> names, std::stri
     return static_cast<size_t>(it - names.begin());
 }
 
+// The bulk of an asset: what a device copies and the library can build again.
+void DropBulk(ImageData& image) { std::vector<uint8_t>().swap(image.rgba); }
+void DropBulk(SoundData& sound) { std::vector<int16_t>().swap(sound.samples); }
+
 }  // namespace
 
 template <class T>
@@ -31,6 +35,7 @@ void AssetLibrary::Shelf<T>::Add(std::span<const Recipe<T>> recipes) {
         names.push_back(r.name);
         builders.push_back(r.build);
         built.emplace_back();
+        released.push_back(false);
     }
 }
 
@@ -43,8 +48,21 @@ template <class T>
 const T* AssetLibrary::Shelf<T>::Get(std::string_view name) {
     std::optional<size_t> i = IndexOf(names, name);
     if (!i) return nullptr;
-    if (!built[*i]) built[*i] = Build(*i);
+    if (!built[*i]) {
+        built[*i] = Build(*i);
+    } else if (released[*i]) {
+        *built[*i] = builders[*i]();  // in place: the pointer handed out before stays valid
+        released[*i] = false;
+    }
     return built[*i].get();
+}
+
+template <class T>
+void AssetLibrary::Shelf<T>::Release(std::string_view name) {
+    std::optional<size_t> i = IndexOf(names, name);
+    if (!i || !built[*i]) return;
+    DropBulk(*built[*i]);
+    released[*i] = true;
 }
 
 template <class T>
@@ -145,6 +163,10 @@ const ImageData* AssetLibrary::Sprite(std::string_view name) {
 const SoundData* AssetLibrary::Sound(std::string_view name) {
     return sounds_.Get(name);
 }
+
+void AssetLibrary::ReleaseTexturePixels(std::string_view name) { textures_.Release(name); }
+void AssetLibrary::ReleaseSpritePixels(std::string_view name) { sprites_.Release(name); }
+void AssetLibrary::ReleaseSoundSamples(std::string_view name) { sounds_.Release(name); }
 
 bool AssetLibrary::HasMesh(std::string_view n) const {
     return meshes_.Has(n);

@@ -51,6 +51,13 @@ public:
     std::span<const std::string_view> SpriteNames() const;
     std::span<const std::string_view> SoundNames() const;
 
+    // Frees the pixels or samples of an asset once a device holds its own copy of them. Its name,
+    // size and borders stay, so pointers handed out stay valid; the next Texture(), Sprite() or
+    // Sound() for it builds the data again. A name not offered, or not built, is ignored.
+    void ReleaseTexturePixels(std::string_view name);
+    void ReleaseSpritePixels(std::string_view name);
+    void ReleaseSoundSamples(std::string_view name);
+
     // Builds everything not built yet (a warm-up, or a check that all of it builds).
     void BuildAll();
     // Starts building the sounds offered so far on worker threads (synthesis is slow and needs
@@ -81,11 +88,13 @@ private:
         std::vector<T (*)()> builders;
         std::vector<std::string_view> names;
         std::vector<std::unique_ptr<T>> built;
+        std::vector<bool> released;  // built, then its bulk data freed
         explicit Shelf(const char* k) : kind(k) {}
         void Add(std::span<const Recipe<T>> recipes);
         bool Has(std::string_view name) const;
         const T* Get(std::string_view name);
         void BuildAll();
+        void Release(std::string_view name);
         void StartAhead();
         std::unique_ptr<T> Build(size_t i);
         std::unique_ptr<Ahead<T>> ahead;

@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ ALfloat AlX(Vec3 v) { return v.x; }
 ALfloat AlY(Vec3 v) { return v.y; }
 ALfloat AlZ(Vec3 v) { return -v.z; }
 constexpr size_t kMaxOneShots = 24;
+// The game plays through no effect (reverb and the like): voices without effect sends take less
+// of the mixer's memory (it sets up 256 voices at once).
+constexpr ALCint kEffectSends = 0;
 }  // namespace
 
 struct OpenAlAudio::Impl {
@@ -73,7 +77,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(const std::string& device, std::s
         error = device.empty() ? "no OpenAL output device" : "OpenAL device not found: " + device;
         return nullptr;
     }
-    impl->context = alcCreateContext(impl->device, nullptr);
+    const ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
+    impl->context = alcCreateContext(impl->device, attrs);
     if (!impl->context || !alcMakeContextCurrent(impl->context)) {
         error = "OpenAL context could not be created";
         return nullptr;
@@ -100,7 +105,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenLoopback(int sampleRate, std::stri
         return nullptr;
     }
     const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                            ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+                            ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate, ALC_MAX_AUXILIARY_SENDS,
+                            kEffectSends, 0};
     impl->context = alcCreateContext(impl->device, attrs);
     if (!impl->context || !alcMakeContextCurrent(impl->context)) {
         error = "OpenAL loopback context could not be created";

@@ -19,6 +19,9 @@ namespace parkade {
 //   Tweens       TweenService      -           runs tweens     -        -
 //   Sound        SoundSystem       -           -               advances -
 //   Drawing      RenderSystem      -           -               draws    forgets poses
+//   Housekeeping HeapTrim          -           -               returns  counts down
+//                                                              freed
+//                                                              memory
 //   Automation   DriverHooks       commands    -               -        forgets the car
 //                ReplayFeeder      a recorded  -               -        -
 //                                  frame
@@ -35,6 +38,7 @@ enum class SystemOrder : uint8_t {
     Tweens,
     Sound,
     Drawing,
+    Housekeeping,
     Automation,
     Demo,
 };

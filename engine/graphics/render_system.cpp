@@ -40,6 +40,7 @@ TextureId RenderSystem::Texture(const std::string& name) {
     TextureId id;
     if (const ImageData* t = assets_.texture ? assets_.texture(name) : nullptr)
         id = renderer_.RegisterTexture(*t);
+    if (id && assets_.textureUploaded) assets_.textureUploaded(name);
     if (!id) runtime_.log().Write("Texture \"" + name + "\" is unknown");
     textures_.emplace(name, id);
     return id;
@@ -51,6 +52,7 @@ TextureId RenderSystem::Sprite(std::string_view name, const ImageData** image) {
     if (it == sprites_.end()) {
         const ImageData* img = assets_.sprite ? assets_.sprite(name) : nullptr;
         TextureId id = img ? renderer_.RegisterTexture(*img) : TextureId{};
+        if (id && assets_.spriteUploaded) assets_.spriteUploaded(name);
         if (!id) runtime_.log().Write("Sprite \"" + key + "\" is unknown");
         it = sprites_.emplace(std::move(key), std::make_pair(id, img)).first;
     }

@@ -21,6 +21,9 @@ public:
         std::function<const MeshData*(std::string_view)> mesh;
         std::function<const ImageData*(std::string_view)> texture;
         std::function<const ImageData*(std::string_view)> sprite;
+        // Told once the renderer holds its own copy of a texture's or sprite's pixels.
+        std::function<void(std::string_view)> textureUploaded;
+        std::function<void(std::string_view)> spriteUploaded;
     };
     using UiBuilder = std::function<void(std::vector<UiItem>& out)>;
     // Fills, once per frame, the objects to draw away from their transforms (see

@@ -191,7 +191,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowConfig& config, std::st
 
     if (config.openGl) {
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // The window only receives the finished picture (the scene is drawn off screen with a
+        // depth buffer of its own), so it needs none: a software rasteriser would keep 3.5 MB.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);

@@ -1,8 +1,11 @@
 #include "engine/render_backend/font.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "engine/render_backend/font_lookup.h"
@@ -13,8 +16,39 @@
 
 namespace parkade {
 
+namespace {
+
+// A font file mapped read-only rather than read: only the tables and glyphs the interface
+// uses become resident, and those pages are the page cache's, shared with other programs.
+struct MappedFile {
+    void* address = MAP_FAILED;
+    size_t size = 0;
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (address != MAP_FAILED) ::munmap(address, size);
+    }
+    bool Open(const std::string& path) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            size = static_cast<size_t>(st.st_size);
+            address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        }
+        ::close(fd);
+        return address != MAP_FAILED;
+    }
+};
+
+}  // namespace
+
 struct Font::Impl {
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> owned;  // the bytes of a font given in memory
+    MappedFile mapped;           // or the file it was loaded from
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     // Printable ASCII resolved once: the interface is mostly digits and Latin letters.
@@ -32,23 +66,29 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error, int index) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto impl = std::make_unique<Impl>();
+    if (!impl->mapped.Open(path)) {
         error = "cannot open font " + path;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto font = FromBytes(std::move(bytes), error, index);
+    impl->bytes = static_cast<const uint8_t*>(impl->mapped.address);
+    impl->size = impl->mapped.size;
+    auto font = FromImpl(std::move(impl), error, index);
     if (!font) error += " (" + path + ")";
     return font;
 }
 
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string& error, int index) {
     auto impl = std::make_unique<Impl>();
-    impl->bytes = std::move(ttf);
-    int offset =
-        impl->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(impl->bytes.data(), index) : -1;
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+    impl->owned = std::move(ttf);
+    impl->bytes = impl->owned.data();
+    impl->size = impl->owned.size();
+    return FromImpl(std::move(impl), error, index);
+}
+
+std::unique_ptr<Font> Font::FromImpl(std::unique_ptr<Impl> impl, std::string& error, int index) {
+    int offset = impl->size >= 12 ? stbtt_GetFontOffsetForIndex(impl->bytes, index) : -1;
+    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes, offset)) {
         error = "not a TrueType font";
         return nullptr;
     }

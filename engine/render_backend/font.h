@@ -20,8 +20,8 @@ struct GlyphBitmap {
 
 class Font {
 public:
-    // Reads a font file (face `index` of a collection); null with a reason when the file is
-    // missing or not a font.
+    // Maps a font file read-only (face `index` of a collection); null with a reason when the
+    // file is missing or not a font.
     static std::unique_ptr<Font> Load(const std::string& path, std::string& error, int index = 0);
     static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> ttf, std::string& error,
                                            int index = 0);
@@ -40,6 +40,7 @@ public:
 private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<Font> FromImpl(std::unique_ptr<Impl> impl, std::string& error, int index);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -152,7 +152,7 @@ const json* Expander::Document(const std::string& file) {
     std::optional<std::string> text = read_(file);
     if (!text) return nullptr;
     t_.documents.push_back(std::make_unique<json>(ParseContentJson(*text, file)));
-    t_.inputs.emplace_back(file, std::move(*text));
+    t_.inputs.emplace_back(file, TextFingerprint::Of(*text));
     const json* doc = t_.documents.back().get();
     cache_.emplace(file, doc);
     return doc;

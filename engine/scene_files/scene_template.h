@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the scene loader: a scene file expanded into a flat tree of objects (prefabs
 // resolved, overrides applied) that is checked in full before any object exists.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,14 +71,25 @@ struct RefTarget {
     int component = -1;  // -1: the object itself
 };
 
+// A file's text as a kept template remembers it: its length and a 64-bit hash, not the text
+// (a kept scene would otherwise hold the text of every prefab it was made of).
+struct TextFingerprint {
+    size_t size = 0;
+    size_t hash = 0;
+    static TextFingerprint Of(std::string_view text) {
+        return {text.size(), std::hash<std::string_view>{}(text)};
+    }
+    bool operator==(const TextFingerprint&) const = default;
+};
+
 struct SceneTemplate {
     // Parents always come before their children, and siblings keep their order.
     std::vector<Node> nodes;
     std::vector<RefTarget> refs;
     std::vector<std::pair<AssetKind, std::string>> assets;  // distinct, in first-use order
-    // Every file read, with its text, in reading order: a kept template is reused only while
-    // each still reads the same (see SceneTemplateCache).
-    std::vector<std::pair<std::string, std::string>> inputs;
+    // Every file read, with what its text was, in reading order: a kept template is reused only
+    // while each still reads the same (see SceneTemplateCache).
+    std::vector<std::pair<std::string, TextFingerprint>> inputs;
     // Owners of what RawField and Node point into. The documents are freed once every value is
     // converted; RawField::value is not read after that.
     std::vector<std::unique_ptr<nlohmann::json>> documents;

@@ -8,14 +8,14 @@ std::shared_ptr<const SceneTemplate> SceneTemplateCache::Find(const std::string&
                                                               const ContentReader& read) {
     auto it = kept_.find(key);
     if (it == kept_.end()) return nullptr;
-    for (const auto& [file, text] : it->second->inputs) {
+    for (const auto& [file, then] : it->second->inputs) {
         std::optional<std::string> now;
         try {
             now = read(file);
         } catch (const std::exception&) {
             // A full load names what is wrong with the file now.
         }
-        if (!now || *now != text) {
+        if (!now || TextFingerprint::Of(*now) != then) {
             kept_.erase(it);
             return nullptr;
         }

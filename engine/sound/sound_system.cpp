@@ -4,11 +4,13 @@
 
 namespace parkade {
 
-SoundSystem::SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips)
+SoundSystem::SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips,
+                         ClipUploaded uploaded)
     : RuntimeSystem(SystemOrder::Sound),
       runtime_(runtime),
       backend_(std::move(backend)),
-      clips_(std::move(clips)) {
+      clips_(std::move(clips)),
+      clipUploaded_(std::move(uploaded)) {
     // No listener yet: a scene without one stays silent, as a scene would.
     backend_->SetListenerEnabled(false);
 }
@@ -18,6 +20,7 @@ ClipId SoundSystem::Clip(const std::string& name) {
     if (it != uploaded_.end()) return it->second;
     ClipId id;
     if (const SoundData* data = clips_ ? clips_(name) : nullptr) id = backend_->RegisterClip(*data);
+    if (id && clipUploaded_) clipUploaded_(name);
     if (!id) runtime_.log().Write("Sound clip \"" + name + "\" is unknown");
     uploaded_.emplace(name, id);
     return id;

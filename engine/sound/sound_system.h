@@ -17,7 +17,10 @@ namespace parkade {
 class SoundSystem final : public RuntimeSystem {
 public:
     using ClipProvider = std::function<const SoundData*(std::string_view name)>;
-    SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips);
+    // Told once the backend holds its own copy of a clip's samples.
+    using ClipUploaded = std::function<void(std::string_view name)>;
+    SoundSystem(Runtime& runtime, std::unique_ptr<AudioBackend> backend, ClipProvider clips,
+                ClipUploaded uploaded = {});
 
     AudioBackend& backend() { return *backend_; }
     ClipId Clip(const std::string& name);  // uploads on first use; id 0 for an unknown name
@@ -54,6 +57,7 @@ private:
     Runtime& runtime_;
     std::unique_ptr<AudioBackend> backend_;
     ClipProvider clips_;
+    ClipUploaded clipUploaded_;
     std::unordered_map<std::string, ClipId> uploaded_;
     int listeners_ = 0;
     float musicVolume_ = 1, effectsVolume_ = 1;

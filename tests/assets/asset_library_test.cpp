@@ -26,6 +26,15 @@ constexpr Recipe<SoundData> kTwiceInOneList[] = {{"x", [] { return SoundData{}; 
                                                  {"x", [] { return SoundData{}; }}};
 constexpr Recipe<ImageData> kImage[] = {{"a", [] { return ImageData{}; }}};
 
+int pictureBuilds = 0;
+constexpr Recipe<ImageData> kPicture[] = {{"pic", [] {
+    ++pictureBuilds;
+    return ImageData{"pic", 2, 1, std::vector<uint8_t>(8, 200), {1, 2, 3, 4}, false};
+}}};
+constexpr Recipe<SoundData> kBeep[] = {{"beep", [] {
+    return SoundData{"beep", 22050, std::vector<int16_t>(100, 7), true};
+}}};
+
 TEST(AssetRegistry, BuildsWhatWasOfferedOnceOnFirstUse) {
     builds = 0;
     AssetLibrary lib;
@@ -52,6 +61,38 @@ TEST(AssetRegistry, BuildsWhatWasOfferedOnceOnFirstUse) {
     EXPECT_TRUE(lib.HasTexture("a"));
     EXPECT_FALSE(lib.HasSprite("a") || lib.HasSound("a"));
     EXPECT_EQ(lib.Sprite("a"), nullptr);
+}
+
+TEST(AssetRegistry, ReleasedPixelsAndSamplesAreBuiltAgainInPlaceOnTheNextAsk) {
+    pictureBuilds = 0;
+    AssetLibrary lib;
+    lib.AddTextures(kPicture);
+    lib.AddSprites(kPicture);
+    lib.AddSounds(kBeep);
+    lib.ReleaseTexturePixels("pic");  // not built yet: nothing to free, nothing built
+    lib.ReleaseSoundSamples("nothing by that name");
+    EXPECT_EQ(pictureBuilds, 0);
+
+    const ImageData* tex = lib.Texture("pic");
+    const ImageData* sprite = lib.Sprite("pic");
+    const SoundData* beep = lib.Sound("beep");
+    lib.ReleaseTexturePixels("pic");
+    lib.ReleaseSpritePixels("pic");
+    lib.ReleaseSoundSamples("beep");
+    // What a holder of the pointer reads besides the bulk stays.
+    EXPECT_TRUE(tex->rgba.empty());
+    EXPECT_EQ(tex->rgba.capacity(), 0u) << "the memory itself goes back";
+    EXPECT_EQ(tex->width, 2);
+    EXPECT_EQ(sprite->border.w, 4);
+    EXPECT_TRUE(beep->samples.empty());
+    EXPECT_EQ(beep->sampleRate, 22050);
+
+    EXPECT_EQ(lib.Texture("pic"), tex);
+    EXPECT_EQ(tex->rgba, std::vector<uint8_t>(8, 200));
+    EXPECT_EQ(lib.Sound("beep"), beep);
+    EXPECT_EQ(beep->samples.size(), 100u);
+    EXPECT_EQ(pictureBuilds, 3);  // texture, sprite, the texture again
+    EXPECT_TRUE(sprite->rgba.empty()) << "each kind is released on its own";
 }
 
 TEST(AssetRegistry, RefusesANameOfferedTwiceAndKeepsNoneOfThatList) {

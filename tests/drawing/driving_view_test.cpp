@@ -36,7 +36,7 @@ struct DrivingViewTest : GamePlayTest {
             rt(), *renderer,
             RenderSystem::Assets{[&a](std::string_view n) { return a.Mesh(n); },
                                  [&a](std::string_view n) { return a.Texture(n); },
-                                 [&a](std::string_view n) { return a.Sprite(n); }});
+                                 [&a](std::string_view n) { return a.Sprite(n); }, {}, {}});
     }
     // The runtime and its render system go before the renderer they draw with.
     ~DrivingViewTest() override { host.reset(); }

@@ -310,6 +310,42 @@ TEST_F(GlWindowTest, InterfaceOnlyFramesAndScreenshotsBeforeSwapMatchAfter) {
     EXPECT_EQ(shot.rgba[3], 255) << "screenshots are opaque";
 }
 
+// White art is kept as its coverage alone; drawn, it must look as it would in full colour.
+TEST_F(GlWindowTest, WhiteArtKeptAsCoverageDrawsLikeTheSameArtInColour) {
+    auto art = [](uint8_t r, uint8_t g, uint8_t b) {
+        ImageData img{"coverage", 16, 16, {}, {}, false};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const uint8_t a = x < 8 ? 255 : (y < 8 ? 128 : 0);
+                img.rgba.insert(img.rgba.end(), {r, g, b, a});
+            }
+        return img;
+    };
+    TextureId white = renderer->RegisterTexture(art(255, 255, 255));
+    TextureId almost = renderer->RegisterTexture(art(255, 255, 254));  // kept in full colour
+    ASSERT_TRUE(white && almost);
+    RenderFrame f = InterfaceOnlyFrame();
+    for (auto [tex, x] : {std::pair{white, 100.0f}, std::pair{almost, 400.0f}}) {
+        UiQuad q;
+        q.rect = {x, 100, 160, 160};  // the sprite ten times over: each quarter 80 px
+        q.texture = tex;
+        q.tint = {1, 0.5f, 0, 1};
+        f.ui.emplace_back(std::in_place_type<UiQuad>, q);
+    }
+    ImageData shot = RenderShot(f, "coverage-art");
+    for (auto [x, y] : {std::pair{40, 40}, std::pair{120, 40}, std::pair{120, 120}}) {
+        Rgb a = At(shot, 100 + x, 100 + y), b = At(shot, 400 + x, 100 + y);
+        EXPECT_NEAR(a.r, b.r, 1) << x << "," << y;
+        EXPECT_NEAR(a.g, b.g, 1) << x << "," << y;
+        EXPECT_EQ(a.b, 0) << x << "," << y;
+    }
+    Rgb solid = At(shot, 140, 140), half = At(shot, 220, 220), clear = At(shot, 220, 140);
+    EXPECT_EQ(solid.r, 255);
+    EXPECT_NEAR(solid.g, 128, 2);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_EQ(clear.Sum(), 0);
+}
+
 TEST_F(GlWindowTest, AnUnchangedInterfaceIsKeptOverANewSceneAndAChangedOneIsRedrawn) {
     RenderFrame f = InterfaceOnlyFrame();
     UiQuad under;  // stays put; the moving quad ends up half over it

@@ -42,7 +42,7 @@ struct PoseOverrideTest : ::testing::Test {
             rt, renderer,
             RenderSystem::Assets{[this](std::string_view n) { return assets.Mesh(n); },
                                  [this](std::string_view n) { return assets.Texture(n); },
-                                 [this](std::string_view n) { return assets.Sprite(n); }});
+                                 [this](std::string_view n) { return assets.Sprite(n); }, {}, {}});
         render->SetPoseOverride([this](std::vector<PoseOverride>& out) {
             out.insert(out.end(), list.begin(), list.end());
         });

@@ -32,7 +32,7 @@ struct GraphicsFixture : ::testing::Test {
             rt, renderer,
             RenderSystem::Assets{[this](std::string_view n) { return assets.Mesh(n); },
                                  [this](std::string_view n) { return assets.Texture(n); },
-                                 [this](std::string_view n) { return assets.Sprite(n); }});
+                                 [this](std::string_view n) { return assets.Sprite(n); }, {}, {}});
         rt.scenes().Add("S", BuiltScene([](Scene& s) {
             auto& env = s.CreateObject("Environment");
             env.AddComponent<RenderSettings>().skybox.name = "SkyDay";

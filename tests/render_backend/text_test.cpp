@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render_backend/font.h"
 #include "engine/render_backend/text_layout.h"
 #include "engine/render_backend/utf8.h"
@@ -111,6 +114,17 @@ TEST(Font, MissingOrBrokenFilesAreReported) {
     std::string error;
     EXPECT_FALSE(Font::Load("/nonexistent/font.ttf", error));
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+    // A folder, an empty file and a file that is not a font are refused, not mapped and read.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "parkade_font_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.ttf").close();
+    std::ofstream(dir / "text.ttf") << "not a font, only some words in a file";
+    for (const char* name : {"", "empty.ttf", "text.ttf"}) {
+        error.clear();
+        EXPECT_FALSE(Font::Load((dir / name).string(), error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    std::filesystem::remove_all(dir);
     EXPECT_FALSE(Font::FromBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, error));
     EXPECT_FALSE(Font::FromBytes({}, error));
 }

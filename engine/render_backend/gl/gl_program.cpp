@@ -5,12 +5,15 @@
 namespace parkade::gl {
 namespace {
 
+bool compiledSinceRelease = false;
+
 GLuint Compile(GLenum type, const char* source, bool es, const std::string& defines,
                std::string& error) {
     const char* header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                               "precision highp sampler2DShadow;\n"
                             : "#version 330 core\n";
     const char* parts[] = {header, defines.c_str(), source};
+    compiledSinceRelease = true;
     GLuint s = glCreateShader(type);
     glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
@@ -28,6 +31,12 @@ GLuint Compile(GLenum type, const char* source, bool es, const std::string& defi
 }
 
 }  // namespace
+
+void ReleaseCompilerIfUsed() {
+    if (!compiledSinceRelease) return;
+    glReleaseShaderCompiler();
+    compiledSinceRelease = false;
+}
 
 Program::~Program() {
     if (id_) glDeleteProgram(id_);

@@ -25,6 +25,11 @@ private:
     unsigned id_ = 0;
 };
 
+// After a frame that compiled programs: lets the driver free its shader compiler's state (Mesa
+// keeps its library of built-in functions, several MB, until told). The next compile builds it
+// again, which costs a few milliseconds in the rare frame that compiles.
+void ReleaseCompilerIfUsed();
+
 // Sources of the backend's programs (gl_shaders.cpp).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;

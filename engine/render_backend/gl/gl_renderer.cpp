@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/render_backend/camera_math.h"
+#include "engine/render_backend/coverage_texels.h"
 #include "engine/render_backend/gl/gl_program.h"
 #include "engine/render_backend/gl/gl_resources.h"
 #include "engine/render_backend/gl/gl_fxaa.h"
@@ -416,10 +417,21 @@ TextureId GlRenderer::RegisterTexture(const ImageData& image) {
     t.repeat = image.repeat;
     glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const bool coverageOnly = IsWhiteWithCoverage(image.rgba);
+    std::vector<uint8_t> coverage;
+    auto upload = [&](int level, int w, int h, const std::vector<uint8_t>& rgba) {
+        if (coverageOnly) {
+            CoverageOf(rgba, coverage);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         coverage.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.data());
+        }
+    };
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 (the image's top) lands at t = 0: samplers use v = 0 for the top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
+    upload(0, image.width, image.height, image.rgba);
     // The smaller levels are averaged here, not by the driver (see mip_chain.h).
     std::vector<uint8_t> above, below;
     const std::vector<uint8_t>* src = &image.rgba;
@@ -427,10 +439,13 @@ TextureId GlRenderer::RegisterTexture(const ImageData& image) {
         HalveRgba(*src, w, h, below);
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     below.data());
+        upload(level, w, h, below);
         above.swap(below);
         src = &above;
+    }
+    if (coverageOnly) {
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
     GLint wrap = image.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -809,6 +824,7 @@ void GlRenderer::Render(const RenderFrame& f) {
     stats_.uiGlyphs = keptUiStats_.uiGlyphs;
     Composite(0);
     RememberDrawn(f);
+    gl::ReleaseCompilerIfUsed();
 }
 
 void GlRenderer::UpdateInterface(const RenderFrame& f) {
@@ -894,6 +910,7 @@ ImageData GlRenderer::Screenshot() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    shot_.Release();  // screenshots are rare: the window-sized target is not kept for the next
     // GL reads bottom row first; ImageData rows run from the top.
     img.rgba.resize(rows.size());
     size_t stride = static_cast<size_t>(w) * 4;
