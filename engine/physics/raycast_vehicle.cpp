@@ -3,6 +3,7 @@
 #include "engine/physics/raycast_vehicle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet_internal.h"
@@ -64,21 +65,87 @@ void RaycastVehicle::Detach() {
 
 namespace physics_detail {
 
+namespace {
+
+// The closest solid hit along a wheel ray, walked through the broadphase as Bullet's own ray test
+// does. A box, which is what the ground, kerbs and ramps are made of, is hit exactly (a ray
+// against the box its margin makes, so contact heights are those of Bullet's test); every other
+// shape goes through Bullet's test. Bullet's general convex cast is iterative and costs several
+// times as much, and the wheels cast four rays each step.
+struct WheelRay final : btBroadphaseRayCallback {
+    WheelRay(const btVector3& a, const btVector3& b, const btCollisionObject& skip)
+        : from(a),
+          to(b),
+          fromT(btQuaternion::getIdentity(), a),
+          toT(btQuaternion::getIdentity(), b),
+          closest(a, b),
+          skip_(skip) {
+        btVector3 dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(b - a);
+        closest.m_collisionFilterGroup = kQueryGroup;
+        closest.m_collisionFilterMask = PhysicsLayer::kSolid;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (closest.m_closestHitFraction == 0) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == &skip_ || !closest.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+            return true;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            HitBox(*o, *static_cast<const btBoxShape*>(shape));
+        else
+            btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(o), shape,
+                                            o->getWorldTransform(), closest);
+        return true;
+    }
+    // The slab test in the box's frame: the ray enters on the axis it reaches last.
+    void HitBox(const btCollisionObject& o, const btBoxShape& box) {
+        const btTransform& t = o.getWorldTransform();
+        const btVector3 h = box.getHalfExtentsWithMargin();
+        const btVector3 a = t.invXform(from), d = t.invXform(to) - a;
+        btScalar enter = -1, exit = closest.m_closestHitFraction;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (d[i] == 0) {
+                if (a[i] < -h[i] || a[i] > h[i]) return;
+                continue;
+            }
+            btScalar t0 = (-h[i] - a[i]) / d[i], t1 = (h[i] - a[i]) / d[i];
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+            }
+            exit = std::min(exit, t1);
+        }
+        // Starting inside the box (no face to enter by) is no hit, as with Bullet's test.
+        if (axis < 0 || enter < 0 || enter > exit || !(enter < closest.m_closestHitFraction))
+            return;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = d[axis] > 0 ? -1 : 1;
+        closest.m_closestHitFraction = enter;
+        closest.m_collisionObject = &o;
+        closest.m_hitNormalWorld = t.getBasis() * normal;
+        closest.m_hitPointWorld.setInterpolate3(from, to, enter);
+    }
+
+    btVector3 from, to;
+    btTransform fromT, toT;
+    btCollisionWorld::ClosestRayResultCallback closest;
+    const btCollisionObject& skip_;
+};
+
+}  // namespace
+
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
-    struct Callback final : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const btCollisionObject& skip)
-            : ClosestRayResultCallback(a, b), skip_(skip) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (proxy->m_clientObject == &skip_) return false;
-            return ClosestRayResultCallback::needsCollision(proxy);
-        }
-        const btCollisionObject& skip_;
-    };
-    Callback cb(from, to, chassis_);
-    cb.m_collisionFilterGroup = kQueryGroup;
-    cb.m_collisionFilterMask = PhysicsLayer::kSolid;
-    world_.rayTest(from, to, cb);
+    WheelRay ray(from, to, chassis_);
+    world_.getBroadphase()->rayTest(from, to, ray);
+    const btCollisionWorld::ClosestRayResultCallback& cb = ray.closest;
     if (!cb.hasHit() || !cb.m_collisionObject->hasContactResponse()) return nullptr;
     result.m_hitPointInWorld = cb.m_hitPointWorld;
     result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
