@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "app/game_host.h"
-#include "game/replay/attempt_recorder.h"
 #include "engine/data/memory_pref_store.h"
 #include "engine/ui/ui_system.h"
+#include "game/assist/park_assist.h"
 #include "game/demo/autopilot.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
+#include "game/replay/attempt_recorder.h"
 #include "game/state/pref_keys.h"
 
 namespace parkade {
@@ -201,6 +202,9 @@ int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
     Runtime& rt = host.runtime();
     DemoChoice choice = Choose(rt, o);
     UseDemoPrefs(rt, false);
+    // Park assist only draws and beeps: nobody sees or hears a headless demo, and its sensor
+    // rays and track marks cost a tenth of the run.
+    rt.prefs().SetInt(ParkAssist::kPrefKey, 0);
     auto& director =
         rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
     director.Start();
