@@ -208,9 +208,12 @@ int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
     auto& director =
         rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
     director.Start();
-    // Nothing draws a headless demo: the interface is laid out for its buttons, never listed for
-    // drawing.
-    if (UiSystem* ui = rt.System<UiSystem>()) ui->buildEachRender = false;
+    // Nothing draws a headless demo and nobody presses its buttons: the interface is neither laid
+    // out each frame nor listed for drawing.
+    if (UiSystem* ui = rt.System<UiSystem>()) {
+        ui->buildEachRender = false;
+        ui->layoutEachFrame = false;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     if (!rt.LoadSceneNow(kGamePlay)) {
         out << "demo: the scene \"" << kGamePlay << "\" could not be loaded (see "
