@@ -1,6 +1,6 @@
 // The wheels find a box's faces where Bullet's own ray test finds the same surface made of
 // triangles: a braked car comes to rest on a flat or tilted box floor just as on a mesh of the
-// box's top face.
+// box's top face; and each wheel finds what is under it, whatever the first wheel's ray met.
 #include "engine/assets/asset_data.h"
 #include "engine/physics/mesh_collider.h"
 #include "tests/vehicle/vehicle_fixture.h"
@@ -66,6 +66,24 @@ TEST_P(WheelRays, ABoxFloorCarriesTheCarAsTheSameSurfaceInTrianglesDoes) {
     EXPECT_NEAR(Distance(box.position, mesh.position), 0, 1e-3f);
     EXPECT_NEAR(Dot(box.up, mesh.up), 1, 1e-6f);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(box.suspension[i], mesh.suspension[i], 1e-3f) << i;
+}
+
+// Each axle on a block of its own, a gap between them: every wheel finds the block under it,
+// not only the one nearest the first wheel's ray.
+TEST_F(WheelRays, EachAxleFindsItsOwnBlock) {
+    Load([&](Scene& s) {
+        for (float z : {1.3f, -1.3f}) {
+            SceneObject& block = s.CreateObject("Block");
+            block.SetPosition({0, -0.5f, z});
+            block.AddComponent<BoxCollider>().SetSize({3, 1, 0.8f});
+        }
+        car = &MakeCar(s, {0, 0, 0});
+    });
+    car->SetOverrideInput(0, 1, 0);
+    Seconds(2);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(car->vehicle()->wheel(i).inContact) << i;
+    EXPECT_NEAR(Pos().y, kRideHeight, 0.03f);
+    EXPECT_GT(Upright(), 0.999f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatAndTilted, WheelRays,
