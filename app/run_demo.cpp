@@ -90,9 +90,8 @@ void DemoDirector::LoadNext() {
 void DemoDirector::LoadFailed() {
     loading_ = false;
     playing_ = levels_[next_ - 1];
-    Finish(LevelOutcome::Failed, "level " + std::to_string(playing_) +
-                                     ": failed, the scene \"" + std::string(kGamePlay) +
-                                     "\" could not be loaded");
+    Finish(LevelOutcome::Failed, "level " + std::to_string(playing_) + ": failed, the scene \"" +
+                                     std::string(kGamePlay) + "\" could not be loaded");
 }
 
 void DemoDirector::SceneChanged() {
@@ -198,22 +197,26 @@ void DemoDirector::Finish(LevelOutcome outcome, std::string line) {
         finished_ = true;
 }
 
-int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
-    Runtime& rt = host.runtime();
-    DemoChoice choice = Choose(rt, o);
+void PrepareHeadlessDemo(Runtime& rt) {
     UseDemoPrefs(rt, false);
     // Park assist only draws and beeps: nobody sees or hears a headless demo, and its sensor
     // rays and track marks cost a tenth of the run.
     rt.prefs().SetInt(ParkAssist::kPrefKey, 0);
-    auto& director =
-        rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
-    director.Start();
     // Nothing draws a headless demo and nobody presses its buttons: the interface is neither laid
     // out each frame nor listed for drawing.
     if (UiSystem* ui = rt.System<UiSystem>()) {
         ui->buildEachRender = false;
         ui->layoutEachFrame = false;
     }
+}
+
+int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
+    Runtime& rt = host.runtime();
+    DemoChoice choice = Choose(rt, o);
+    PrepareHeadlessDemo(rt);
+    auto& director =
+        rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
+    director.Start();
     const auto wallStart = std::chrono::steady_clock::now();
     if (!rt.LoadSceneNow(kGamePlay)) {
         out << "demo: the scene \"" << kGamePlay << "\" could not be loaded (see "
