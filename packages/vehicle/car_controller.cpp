@@ -369,6 +369,13 @@ void CarController::AfterFrame() {
         Quat turn = Quat::AngleAxis(w.steering * kRadToDeg, Vec3::Up()) *
                     Quat::AngleAxis(std::fmod(w.spin, 2 * std::numbers::pi_v<float>) * kRadToDeg,
                                     Vec3::Right());
+        // A wheel mesh is normally the car's own child: placed in the car's frame directly, not
+        // through the world and back.
+        if (mesh->parent() == &object()) {
+            mesh->SetLocalPosition(w.center);
+            mesh->SetLocalRotation((turn * wheelRest_[static_cast<size_t>(i)]).Normalized());
+            continue;
+        }
         mesh->SetPosition(object().TransformPoint(w.center));
         mesh->SetRotation(carRotation * turn * wheelRest_[static_cast<size_t>(i)]);
     }
