@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "app/game_host.h"
-#include "game/replay/attempt_recorder.h"
 #include "engine/data/memory_pref_store.h"
 #include "engine/ui/ui_system.h"
+#include "game/assist/park_assist.h"
 #include "game/demo/autopilot.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
+#include "game/replay/attempt_recorder.h"
 #include "game/state/pref_keys.h"
 
 namespace parkade {
@@ -89,9 +90,8 @@ void DemoDirector::LoadNext() {
 void DemoDirector::LoadFailed() {
     loading_ = false;
     playing_ = levels_[next_ - 1];
-    Finish(LevelOutcome::Failed, "level " + std::to_string(playing_) +
-                                     ": failed, the scene \"" + std::string(kGamePlay) +
-                                     "\" could not be loaded");
+    Finish(LevelOutcome::Failed, "level " + std::to_string(playing_) + ": failed, the scene \"" +
+                                     std::string(kGamePlay) + "\" could not be loaded");
 }
 
 void DemoDirector::SceneChanged() {
@@ -197,16 +197,26 @@ void DemoDirector::Finish(LevelOutcome outcome, std::string line) {
         finished_ = true;
 }
 
+void PrepareHeadlessDemo(Runtime& rt) {
+    UseDemoPrefs(rt, false);
+    // Park assist only draws and beeps: nobody sees or hears a headless demo, and its sensor
+    // rays and track marks cost a tenth of the run.
+    rt.prefs().SetInt(ParkAssist::kPrefKey, 0);
+    // Nothing draws a headless demo and nobody presses its buttons: the interface is neither laid
+    // out each frame nor listed for drawing.
+    if (UiSystem* ui = rt.System<UiSystem>()) {
+        ui->buildEachRender = false;
+        ui->layoutEachFrame = false;
+    }
+}
+
 int RunDemo(GameHost& host, const Options& o, std::ostream& out) {
     Runtime& rt = host.runtime();
     DemoChoice choice = Choose(rt, o);
-    UseDemoPrefs(rt, false);
+    PrepareHeadlessDemo(rt);
     auto& director =
         rt.AddSystem<DemoDirector>(rt, choice.levels, o.allLevels, choice.vehicle, 0.0, &out);
     director.Start();
-    // Nothing draws a headless demo: the interface is laid out for its buttons, never listed for
-    // drawing.
-    if (UiSystem* ui = rt.System<UiSystem>()) ui->buildEachRender = false;
     const auto wallStart = std::chrono::steady_clock::now();
     if (!rt.LoadSceneNow(kGamePlay)) {
         out << "demo: the scene \"" << kGamePlay << "\" could not be loaded (see "

@@ -30,7 +30,8 @@ struct DemoLevelResult {
 class DemoDirector final : public RuntimeSystem {
 public:
     // With `thenTheRest`, every level of the scene after the first joins the list once the
-    // scene has loaded, except those whose record says the vehicle is too big for them. Each result line is written to `out` (may be null) as it comes.
+    // scene has loaded, except those whose record says the vehicle is too big for them. Each result
+    // line is written to `out` (may be null) as it comes.
     DemoDirector(Runtime& rt, std::vector<int> levels, bool thenTheRest, int vehicle, double pause,
                  std::ostream* out);
 
@@ -67,6 +68,10 @@ private:
     int leftOut_ = 0;
     std::vector<DemoLevelResult> results_;
 };
+
+// What a headless demo leaves out of each frame (nobody sees or presses anything) and the demo's
+// own preference store in place of the player's. RunDemo does it before the first load.
+void PrepareHeadlessDemo(Runtime& rt);
 
 // `parkade --demo --headless`: plays the chosen levels without a window on a fixed frame clock,
 // writes one line per level and a summary to `out`; 0 when every level was won.

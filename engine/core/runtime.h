@@ -53,6 +53,9 @@ public:
     // Bumped whenever any object changes parent; lets caches of "what is above this object" know
     // when to look again.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Bumped by every transform change of any object (SceneObject counts them): unchanged, no
+    // object has moved since it was read.
+    uint64_t transformWrites() const { return transformWrites_; }
 
     // Scenes. LoadScene takes effect at the end of the current frame (at once outside a frame);
     // an unknown name logs one line and leaves the current scene running.
@@ -173,6 +176,7 @@ private:
     TypedRegistry<Service> services_;
     StepClock clock_;
     uint64_t hierarchyVersion_ = 0;
+    uint64_t transformWrites_ = 0;
     Input input_;
     Log log_;
     Analytics analytics_;

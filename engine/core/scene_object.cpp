@@ -89,6 +89,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     runtime().ParentChanged(*this);
 }
 
+void SceneObject::Touch() {
+    ++transformVersion_;
+    if (scene_) ++scene_->runtime().transformWrites_;
+}
+
 Vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
     return parent_->TransformPoint(localPosition_);

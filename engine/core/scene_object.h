@@ -113,7 +113,7 @@ private:
     friend class Scene;
     friend class Runtime;
     void Attach(std::unique_ptr<Component> c, const TypeInfo& type);
-    void Touch() { ++transformVersion_; }
+    void Touch();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

@@ -99,17 +99,25 @@ struct BodyRec {
     Collider* ChildCollider(int index) const;
 };
 
-// Wheel rays: the closest solid hit, never the chassis itself nor a trigger.
+// Wheel rays: the closest solid hit, never the chassis itself nor a trigger. What lies under the
+// car is gathered from the broadphase once a step (`steps`, the world's count) and each wheel's
+// ray is tested against that alone.
 class WheelRaycaster final : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis)
-        : world_(world), chassis_(chassis) {}
+    WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis, const uint64_t& steps)
+        : world_(world), chassis_(chassis), steps_(steps) {}
+    // Measures the wheels (after they are added) for the gathering.
+    void Reach(const btRaycastVehicle& vehicle);
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;
 
 private:
     btCollisionWorld& world_;
     const btCollisionObject& chassis_;
+    const uint64_t& steps_;
+    btScalar reach_ = 0;
+    uint64_t gatheredAt_ = ~uint64_t{0};
+    std::vector<const btCollisionObject*> near_;
 };
 
 struct VehicleRec {
@@ -222,6 +230,7 @@ struct WorldImpl {
     bool anyPending = false;
     uint32_t nextSerial = 1;
     uint64_t steps = 0;
+    uint64_t writesAfterStep = ~uint64_t{0};  // the runtime's transform writes after the last step
 };
 
 }  // namespace parkade::physics_detail

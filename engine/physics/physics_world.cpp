@@ -60,8 +60,13 @@ WorldImpl::~WorldImpl() {
 }
 
 void WorldImpl::SyncBeforeStep() {
+    // Nothing moved since the last step wrote its poses back (the other steps of a frame, as a
+    // rule): every body and collider is where Bullet already has it.
+    const bool moved = scene.runtime().transformWrites() != writesAfterStep;
     for (auto& bp : bodies) {
         BodyRec& b = *bp;
+        b.preStepVelocity = b.body->getLinearVelocity();
+        if (!moved) continue;
         const SceneObject& o = b.owner->object();
         uint64_t stamp = ChainStamp(o);
         if (stamp != b.stamp) {
@@ -78,9 +83,9 @@ void WorldImpl::SyncBeforeStep() {
             world.updateSingleAabb(b.body.get());
             b.stamp = stamp;
         }
-        b.preStepVelocity = b.body->getLinearVelocity();
     }
-    for (auto& r : colliderRecs) FollowObject(*r);
+    if (moved)
+        for (auto& r : colliderRecs) FollowObject(*r);
 }
 
 void WorldImpl::FollowObject(ColliderRec& r) {
@@ -115,6 +120,7 @@ void WorldImpl::SyncAfterStep() {
     // Triggers riding on bodies follow them before the overlap test.
     for (auto& r : colliderRecs)
         if (r->body) FollowObject(*r);
+    writesAfterStep = scene.runtime().transformWrites();
 }
 
 void WorldImpl::Step(double dt) {

@@ -3,6 +3,7 @@
 #include "engine/physics/raycast_vehicle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet_internal.h"
@@ -64,21 +65,130 @@ void RaycastVehicle::Detach() {
 
 namespace physics_detail {
 
+namespace {
+
+// The closest solid hit along a wheel ray among the objects gathered near the car. Each object
+// whose broadphase bounds the ray crosses is tested, as Bullet's own ray test would in the same
+// order. A box, which is what the ground, kerbs and ramps are made of, is hit exactly (a ray
+// against the box its margin makes, so contact heights are those of Bullet's test); every other
+// shape goes through Bullet's test. Bullet's general convex cast is iterative and costs several
+// times as much, and the wheels cast four rays each step.
+struct WheelRay {
+    WheelRay(const btVector3& a, const btVector3& b)
+        : from(a),
+          to(b),
+          fromT(btQuaternion::getIdentity(), a),
+          toT(btQuaternion::getIdentity(), b),
+          closest(a, b) {
+        btVector3 dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            signs[i] = inverse[i] < 0;
+        }
+        length = dir.dot(b - a);
+    }
+    void Test(const btCollisionObject& o) {
+        // The bounds the broadphase keeps for it, as its own ray test checks them.
+        const btDbvtVolume& v =
+            static_cast<const btDbvtProxy*>(o.getBroadphaseHandle())->leaf->volume;
+        const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+        btScalar enter = 0;
+        if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, length)) return;
+        const btCollisionShape* shape = o.getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            HitBox(o, *static_cast<const btBoxShape*>(shape));
+        else
+            btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(&o), shape,
+                                            o.getWorldTransform(), closest);
+    }
+    // The slab test in the box's frame: the ray enters on the axis it reaches last.
+    void HitBox(const btCollisionObject& o, const btBoxShape& box) {
+        const btTransform& t = o.getWorldTransform();
+        const btVector3 h = box.getHalfExtentsWithMargin();
+        const btVector3 a = t.invXform(from), d = t.invXform(to) - a;
+        btScalar enter = -1, exit = closest.m_closestHitFraction;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (d[i] == 0) {
+                if (a[i] < -h[i] || a[i] > h[i]) return;
+                continue;
+            }
+            btScalar t0 = (-h[i] - a[i]) / d[i], t1 = (h[i] - a[i]) / d[i];
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+            }
+            exit = std::min(exit, t1);
+        }
+        // Starting inside the box (no face to enter by) is no hit, as with Bullet's test.
+        if (axis < 0 || enter < 0 || enter > exit || !(enter < closest.m_closestHitFraction))
+            return;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = d[axis] > 0 ? -1 : 1;
+        closest.m_closestHitFraction = enter;
+        closest.m_collisionObject = &o;
+        closest.m_hitNormalWorld = t.getBasis() * normal;
+        closest.m_hitPointWorld.setInterpolate3(from, to, enter);
+    }
+
+    btVector3 from, to;
+    btTransform fromT, toT;
+    btVector3 inverse;
+    unsigned signs[3];
+    btScalar length;
+    btCollisionWorld::ClosestRayResultCallback closest;
+};
+
+// Every solid object but the chassis whose broadphase bounds meet a box, in the broadphase's own
+// order.
+struct GatherSolid final : btBroadphaseAabbCallback {
+    GatherSolid(std::vector<const btCollisionObject*>& out, const btCollisionObject& skip)
+        : out_(out), skip_(skip) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o != &skip_ && (proxy->m_collisionFilterGroup & PhysicsLayer::kSolid) &&
+            (proxy->m_collisionFilterMask & kQueryGroup))
+            out_.push_back(o);
+        return true;
+    }
+    std::vector<const btCollisionObject*>& out_;
+    const btCollisionObject& skip_;
+};
+
+}  // namespace
+
+void WheelRaycaster::Reach(const btRaycastVehicle& vehicle) {
+    const int n = vehicle.getNumWheels();
+    btVector3 middle(0, 0, 0);
+    for (int i = 0; i < n; ++i) middle += vehicle.getWheelInfo(i).m_chassisConnectionPointCS;
+    if (n > 0) middle /= static_cast<btScalar>(n);
+    btScalar spread = 0, ray = 0;
+    for (int i = 0; i < n; ++i) {
+        const btWheelInfo& w = vehicle.getWheelInfo(i);
+        spread = std::max(spread, (w.m_chassisConnectionPointCS - middle).length());
+        ray = std::max(ray, w.getSuspensionRestLength() + w.m_wheelsRadius);
+    }
+    // From any wheel's mount, every wheel's ray ends within this.
+    reach_ = 2 * spread + ray + btScalar(0.01);
+}
+
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
-    struct Callback final : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const btCollisionObject& skip)
-            : ClosestRayResultCallback(a, b), skip_(skip) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (proxy->m_clientObject == &skip_) return false;
-            return ClosestRayResultCallback::needsCollision(proxy);
-        }
-        const btCollisionObject& skip_;
-    };
-    Callback cb(from, to, chassis_);
-    cb.m_collisionFilterGroup = kQueryGroup;
-    cb.m_collisionFilterMask = PhysicsLayer::kSolid;
-    world_.rayTest(from, to, cb);
+    // The first wheel of a step gathers what lies under the whole car, once for all four.
+    if (gatheredAt_ != steps_) {
+        gatheredAt_ = steps_;
+        near_.clear();
+        GatherSolid gather(near_, chassis_);
+        const btVector3 reach(reach_, reach_, reach_);
+        world_.getBroadphase()->aabbTest(from - reach, from + reach, gather);
+    }
+    WheelRay ray(from, to);
+    for (const btCollisionObject* o : near_) {
+        if (ray.closest.m_closestHitFraction == 0) break;
+        ray.Test(*o);
+    }
+    const btCollisionWorld::ClosestRayResultCallback& cb = ray.closest;
     if (!cb.hasHit() || !cb.m_collisionObject->hasContactResponse()) return nullptr;
     result.m_hitPointInWorld = cb.m_hitPointWorld;
     result.m_hitNormalInWorld = cb.m_hitNormalWorld.normalized();
@@ -119,7 +229,7 @@ void WorldImpl::BindVehicles() {
         if (v.boundTo && (v.boundTo != want || !(v.boundCom == want->com))) Unbind(v);
         if (!want || v.boundTo) continue;
 
-        v.raycaster = std::make_unique<WheelRaycaster>(world, *want->body);
+        v.raycaster = std::make_unique<WheelRaycaster>(world, *want->body, steps);
         btRaycastVehicle::btVehicleTuning tuning;
         v.vehicle = std::make_unique<btRaycastVehicle>(tuning, want->body.get(), v.raycaster.get());
         v.vehicle->setCoordinateSystem(0, 1, 2);
@@ -138,6 +248,7 @@ void WorldImpl::BindVehicles() {
             wi.m_rollInfluence = s.rollInfluence;
         }
         v.vehicle->resetSuspension();
+        v.raycaster->Reach(*v.vehicle);
         world.addAction(v.vehicle.get());
         v.boundTo = want;
         v.boundCom = want->com;

@@ -75,23 +75,26 @@ void WorldImpl::FindOverlaps() {
     }
     std::sort(now.begin(), now.end());
 
+    // The new list becomes the current one before any script runs, so that its changes see the
+    // current state; the old one is walked against it and kept as the next step's scratch (the
+    // two buffers trade places, nothing is allocated).
+    std::swap(overlaps, scratchOverlaps);
+    const std::vector<Overlap>& old = scratchOverlaps;
+    const std::vector<Overlap>& fresh = overlaps;
     // Walk both sorted lists: only in the old one = exit, only in the new one = enter.
     size_t i = 0, j = 0;
-    std::vector<Overlap> old = std::move(overlaps);
-    overlaps = now;  // set before any script runs, so its changes see the current state
-    while (i < old.size() || j < now.size()) {
-        if (j == now.size() || (i < old.size() && old[i] < now[j])) {
+    while (i < old.size() || j < fresh.size()) {
+        if (j == fresh.size() || (i < old.size() && old[i] < fresh[j])) {
             QueueTrigger(Delivery::Kind::TriggerExit, *old[i].trigger, *old[i].other);
             ++i;
-        } else if (i == old.size() || now[j] < old[i]) {
-            QueueTrigger(Delivery::Kind::TriggerEnter, *now[j].trigger, *now[j].other);
+        } else if (i == old.size() || fresh[j] < old[i]) {
+            QueueTrigger(Delivery::Kind::TriggerEnter, *fresh[j].trigger, *fresh[j].other);
             ++j;
         } else {
             ++i;
             ++j;
         }
     }
-    scratchOverlaps = std::move(old);
 }
 
 ContactSide WorldImpl::SideOf(const btCollisionObject& o, int childIndex) const {

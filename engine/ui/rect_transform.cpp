@@ -136,17 +136,23 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 }
 
 void RectTransform::Place(const LocalRect& parentRect, const UiPlacement& parent) {
+    const SceneObject& o = object();
+    if (placed_ && !isRoot_ && o.transformVersion() == placedVersion_ &&
+        parentRect == parentRect_ && parent == parentPlacement_)
+        return;
     isRoot_ = false;
     // The offset from the anchors is what the layout is written against: when the parent
     // changes size (a new screen size, a resized panel) the element keeps it.
     Vec2 keep = anchoredPosition();
     parentRect_ = parentRect;
     SetAnchoredPosition(keep);
-    const SceneObject& o = object();
     Vec3 p = o.localPosition(), s = o.localScale();
     placement_.pivot = parent.ToScreen({p.x, p.y});
     placement_.rotation = parent.rotation + RollDegrees(o.localRotation());
     placement_.scale = Mul(parent.scale, {s.x, s.y});
+    placed_ = true;
+    parentPlacement_ = parent;
+    placedVersion_ = o.transformVersion();
 }
 
 void RectTransform::PlaceAsRoot(const LocalRect& rect, const UiPlacement& placement) {

@@ -36,6 +36,7 @@ struct UiPlacement {
     float rotation = 0;
     Vec2 scale{1, 1};
     Vec2 ToScreen(Vec2 local) const;
+    bool operator==(const UiPlacement&) const = default;
     // False when the element is scaled to nothing along an axis.
     bool ToLocal(Vec2 screen, Vec2& local) const;
 };
@@ -102,6 +103,11 @@ private:
     LocalRect rootRect_;
     bool isRoot_ = false;
     UiPlacement placement_;
+    // What the last Place saw: laid out again against the same parent with its object unmoved
+    // (most elements, most frames), the element stays where it is.
+    bool placed_ = false;
+    UiPlacement parentPlacement_;
+    uint32_t placedVersion_ = 0;
 };
 
 }  // namespace parkade

@@ -23,7 +23,7 @@ UiSystem::UiSystem(Runtime& runtime) : RuntimeSystem(SystemOrder::Interface), ru
 UiSystem::~UiSystem() = default;
 
 void UiSystem::AfterInput() {
-    Layout();
+    if (layoutEachFrame) Layout();
     RoutePointers();
     if (InputField* f = focusedField()) {
         if (f->isActiveAndEnabled() && f->interactable())

@@ -2,8 +2,9 @@
 // The interface's runtime machinery, one per Runtime (AddSystem<UiSystem>(runtime); it runs
 // before any system that draws the frame, so that the draw list is ready when it does):
 //
-//   AfterInput  lays out every active canvas, routes this frame's pointers to the controls and
-//               event triggers under them, and feeds the keyboard to the focused text field.
+//   AfterInput  lays out every active canvas (unless layoutEachFrame is off), routes this
+//               frame's pointers to the controls and event triggers under them, and feeds the
+//               keyboard to the focused text field.
 //   Present     lays out again (scripts moved things during the frame) and builds the draw
 //               list: the images and texts of active objects, canvases by sort order, each in
 //               hierarchy order (parents under children, later siblings on top). The list goes
@@ -73,6 +74,9 @@ public:
     // The list built by the last Present (or BuildDrawList()).
     const std::vector<UiItem>& drawList() const { return items_; }
     bool buildEachRender = true;
+    // False: AfterInput leaves the layout as it was (a run that nobody sees or presses, such as
+    // the headless demo); a hit test or a draw list still lays out first.
+    bool layoutEachFrame = true;
 
     // The topmost raycast target under a screen point (pixels, y up), laid out as of now; empty
     // when the point is over no interface.

@@ -39,12 +39,12 @@ int BayOutline::WheelsInside() const {
     const CarController* car = manager ? manager->carControllerV3.get() : nullptr;
     const RaycastVehicle* wheels = car ? car->vehicle() : nullptr;
     if (!wheels) return 0;
-    const SceneObject& body = car->object();
+    // Car frame to bay frame once for all four wheels.
+    const Mat4 carToBay = object().localToWorld().Inverse() * car->object().localToWorld();
     const float halfX = size.x * 0.5f, halfZ = size.y * 0.5f;
     int n = 0;
     for (int i = 0; i < wheels->wheelCount(); ++i) {
-        const Vec3 at =
-            object().InverseTransformPoint(body.TransformPoint(wheels->wheel(i).center));
+        const Vec3 at = carToBay.TransformPoint(wheels->wheel(i).center);
         if (std::fabs(at.x) <= halfX && std::fabs(at.z) <= halfZ) ++n;
     }
     return n;

@@ -330,6 +330,7 @@ void CarController::ApplyAntiRoll() {
     // A bar across each axle: the wheel that hangs lower is pulled down, its partner pushed up.
     RigidBody* rb = body();
     Vec3 up = object().up();
+    const Mat4 toWorld = object().localToWorld();  // once for the four wheels
     for (int left : {0, 2}) {
         const WheelState& l = vehicle_->wheel(left);
         const WheelState& r = vehicle_->wheel(left + 1);
@@ -337,8 +338,8 @@ void CarController::ApplyAntiRoll() {
         float travelL = l.inContact ? l.suspensionLength : rest;
         float travelR = r.inContact ? r.suspensionLength : rest;
         float force = (travelL - travelR) * antiRoll;
-        if (l.inContact) rb->AddForceAtPosition(up * -force, object().TransformPoint(l.center));
-        if (r.inContact) rb->AddForceAtPosition(up * force, object().TransformPoint(r.center));
+        if (l.inContact) rb->AddForceAtPosition(up * -force, toWorld.TransformPoint(l.center));
+        if (r.inContact) rb->AddForceAtPosition(up * force, toWorld.TransformPoint(r.center));
     }
 }
 
@@ -368,6 +369,13 @@ void CarController::AfterFrame() {
         Quat turn = Quat::AngleAxis(w.steering * kRadToDeg, Vec3::Up()) *
                     Quat::AngleAxis(std::fmod(w.spin, 2 * std::numbers::pi_v<float>) * kRadToDeg,
                                     Vec3::Right());
+        // A wheel mesh is normally the car's own child: placed in the car's frame directly, not
+        // through the world and back.
+        if (mesh->parent() == &object()) {
+            mesh->SetLocalPosition(w.center);
+            mesh->SetLocalRotation((turn * wheelRest_[static_cast<size_t>(i)]).Normalized());
+            continue;
+        }
         mesh->SetPosition(object().TransformPoint(w.center));
         mesh->SetRotation(carRotation * turn * wheelRest_[static_cast<size_t>(i)]);
     }

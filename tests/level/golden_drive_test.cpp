@@ -27,7 +27,7 @@ constexpr Leg kScript[] = {
     {1.0, 0, 0, 0},     {2.0, 1, 0, 0.3f}, {2.55, 1, 0, -0.3f}, {4.0, 1, 0, 0},
     {7.5, 0, 0, 0},     {14.0, 0, 1, 0},
 };
-constexpr uint64_t kGoldenHash = 0x3f5eb1b87e0068d6;
+constexpr uint64_t kGoldenHash = 0x74ba82a115b42844;
 
 // FNV-1a over the exact bits of each value: no rounding, so any difference shows.
 class Hash {

@@ -1,6 +1,7 @@
 // Rigid bodies: gravity, resting on scenery, the kinematic flag, teleports, compound shapes,
 // sleeping, the fixed step and the time scale.
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/asset_data.h"
 #include "engine/physics/mesh_collider.h"
@@ -13,6 +14,22 @@ using namespace parkade::test;
 namespace {
 
 struct Bodies : PhysicsFixture {};
+
+// Lifts its object 2 m at its `liftAt`-th fixed step, and from then on casts a ray down onto it
+// from 5 m up at each step.
+class LiftAndLook : public Component {
+public:
+    static constexpr std::string_view kTypeName = "LiftAndLook";
+    int liftAt = 0, seen = 0;
+    std::vector<float> heights;  // the ground's top as each step's ray found it, after the lift
+    void FixedStep() override {
+        if (++seen == liftAt) object().SetPosition(object().position() + Vec3{0, 2, 0});
+        if (seen <= liftAt) return;
+        RaycastHit hit;
+        if (PhysicsWorld::Of(*object().scene()).Raycast({0, 5, 0}, {0, -1, 0}, 10, hit))
+            heights.push_back(hit.point.y);
+    }
+};
 
 TEST_F(Bodies, CrateFallsAndRestsOnGround) {
     SceneObject* crate = nullptr;
@@ -198,6 +215,20 @@ TEST_F(Bodies, ASleepingBodyKeepsItsTransformAndFollowsAScriptsMove) {
     EXPECT_FALSE(rb.isSleeping());
     EXPECT_NEAR(crate->position().x, 3, 1e-3);
     EXPECT_LT(crate->position().y, 4);
+}
+
+// Four fixed steps a frame: scenery that a script moves between two of them, with nothing else
+// moving, is where the very next step puts it.
+TEST_F(Bodies, SceneryMovedBetweenTheStepsOfOneFrameIsWhereTheNextStepFindsIt) {
+    rt.SetFixedDeltaTime(0.005f);
+    LiftAndLook* ground = nullptr;
+    Load([&](Scene& s) {
+        ground = &Ground(s).AddComponent<LiftAndLook>();
+        ground->liftAt = 10;
+    });
+    Steps(5);
+    ASSERT_GE(ground->heights.size(), 5u);
+    for (float y : ground->heights) EXPECT_NEAR(y, 2, 1e-4f);
 }
 
 TEST_F(Bodies, SwitchingTheObjectOffTakesTheBodyOutAndOnPutsItBack) {

@@ -143,5 +143,28 @@ TEST_F(LayoutTest, OffsetsFromAnchorsSurviveAResizeAndFollowMovesOfTheLocalPosit
     EXPECT_NEAR(r.screenCenter().x, 1920 + 60, kEps);
 }
 
+// A pass with nothing changed leaves every element where it was; then a panel that only grows
+// (nothing moved) still carries its stretched and corner-anchored children along.
+TEST_F(LayoutTest, ALaterPassFollowsAParentThatOnlyChangedSize) {
+    Load([](Scene& s) {
+        SceneObject& panel = Box(MakeCanvas(s), "Panel", {0, 0}, {400, 200});
+        AddRect(panel.AddChild("Fill"),
+                {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-20, -20}});
+        AddRect(
+            panel.AddChild("Tag"),
+            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {40, 20}, .position = {-20, -10}});
+    });
+    ui->Layout();
+    ui->Layout();
+    const auto& fill = *Find("Canvas/Panel/Fill").GetComponent<RectTransform>();
+    const auto& tag = *Find("Canvas/Panel/Tag").GetComponent<RectTransform>();
+    ExpectRect(fill.screenRect(), {760 + 10, 440 + 10, 380, 180}, "fill");
+    ExpectRect(tag.screenRect(), {1160 - 40, 640 - 20, 40, 20}, "tag");
+    Find("Canvas/Panel").GetComponent<RectTransform>()->SetSizeDelta({600, 300});
+    ui->Layout();
+    ExpectRect(fill.screenRect(), {660 + 10, 390 + 10, 580, 280}, "fill after growing");
+    ExpectRect(tag.screenRect(), {1260 - 40, 690 - 20, 40, 20}, "tag after growing");
+}
+
 }  // namespace
 }  // namespace parkade::uitest
