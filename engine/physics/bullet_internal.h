@@ -160,6 +160,17 @@ struct Delivery {
     Collision contact;    // collisions
 };
 
+
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms and touch every page
+// of them (4 MB resident) whether a scene needs them or not. Past 256, Bullet takes more from
+// the heap, so a crowded scene still works.
+inline btDefaultCollisionConstructionInfo SmallCollisionPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct WorldImpl {
     WorldImpl(PhysicsWorld& self, Scene& scene);
     ~WorldImpl();
@@ -209,7 +220,7 @@ struct WorldImpl {
 
     PhysicsWorld& self;
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallCollisionPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
