@@ -2,7 +2,8 @@
 // the machine's display (run under Xvfb on a machine without one), for a few seconds in each
 // still state of the game, with the process's CPU time read from /proc (the software
 // rasteriser's threads included). The target is at most 10 % of one core. A running level is
-// measured too, held at the display's rate.
+// measured too, held at the display's rate. The result windows are measured once the view behind
+// them has come to rest (it orbits the car until the player has done nothing for a while).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,25 +16,39 @@
 #include "bench/process_memory.h"
 #include "bench/windowed_game.h"
 #include "engine/core/scene_object.h"
+#include "game/level/end_of_level_rest.h"
 #include "game/level/game_manager.h"
 
 namespace parkade {
 namespace {
 
-GameManager* Manager(Runtime& rt) {
+template <class T>
+T* Find(Runtime& rt) {
     Scene* scene = rt.activeScene();
     if (!scene) return nullptr;
-    GameManager* found = nullptr;
+    T* found = nullptr;
     scene->ForEachObject([&found](SceneObject& o) {
-        if (!found) found = o.GetComponent<GameManager>();
+        if (!found) found = o.GetComponent<T>();
     });
     return found;
 }
 
+GameManager* Manager(Runtime& rt) { return Find<GameManager>(rt); }
+
+// Ends the level as `end` does and waits until its view rests.
+bool EndAndRest(Runtime& rt, double& settle, void (*end)(GameManager&)) {
+    GameManager* gm = Manager(rt);
+    const EndOfLevelRest* rest = Find<EndOfLevelRest>(rt);
+    if (!gm || !rest) return false;
+    end(*gm);
+    settle += rest->restAfterSeconds;
+    return true;
+}
+
 // Brings the game into the state under test (false: it cannot here), lets it settle for two
-// seconds, then measures three.
+// seconds (and whatever more `enter` adds), then measures three.
 void MeasureIdle(benchmark::State& state, const std::string& scene,
-                 const std::function<bool(Runtime&)>& enter) {
+                 const std::function<bool(Runtime&, double& settle)>& enter) {
     WindowedGame game;
     std::string error;
     if (!game.Open("idle", error)) {
@@ -51,11 +66,12 @@ void MeasureIdle(benchmark::State& state, const std::string& scene,
         while (std::chrono::steady_clock::now() < end && loop.Step()) {}
     };
     runFor(0.5);
-    if (!enter(rt)) {
+    double settle = 2;
+    if (!enter(rt, settle)) {
         state.SkipWithError("the game did not reach the state");
         return;
     }
-    runFor(2);
+    runFor(settle);
     for (auto _ : state) {
         const int frames = loop.frames(), drawn = loop.framesDrawn();
         const double cpu = CpuSeconds(::getpid());
@@ -70,7 +86,7 @@ void MeasureIdle(benchmark::State& state, const std::string& scene,
 }
 
 void BM_IdlePaused(benchmark::State& state) {
-    MeasureIdle(state, "Game Play", [](Runtime& rt) {
+    MeasureIdle(state, "Game Play", [](Runtime& rt, double&) {
         GameManager* gm = Manager(rt);
         if (gm) gm->Pause();
         return gm != nullptr;
@@ -78,24 +94,29 @@ void BM_IdlePaused(benchmark::State& state) {
 }
 
 void BM_IdleLevelCompleteWindow(benchmark::State& state) {
-    MeasureIdle(state, "Game Play", [](Runtime& rt) {
-        GameManager* gm = Manager(rt);
-        if (gm) gm->LevelComplete = true;
-        return gm != nullptr;
+    MeasureIdle(state, "Game Play", [](Runtime& rt, double& settle) {
+        return EndAndRest(rt, settle, [](GameManager& gm) { gm.LevelComplete = true; });
+    });
+}
+
+void BM_IdleLevelFailedWindow(benchmark::State& state) {
+    MeasureIdle(state, "Game Play", [](Runtime& rt, double& settle) {
+        return EndAndRest(rt, settle, [](GameManager& gm) { gm.GameOver = true; });
     });
 }
 
 // The menus the game starts in, where they are part of the build.
 void BM_IdleMenu(benchmark::State& state) {
-    MeasureIdle(state, "Selection", [](Runtime&) { return true; });
+    MeasureIdle(state, "Selection", [](Runtime&, double&) { return true; });
 }
 
 void BM_LevelRunning(benchmark::State& state) {
-    MeasureIdle(state, "Game Play", [](Runtime& rt) { return Manager(rt) != nullptr; });
+    MeasureIdle(state, "Game Play", [](Runtime& rt, double&) { return Manager(rt) != nullptr; });
 }
 
 BENCHMARK(BM_IdlePaused)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleLevelCompleteWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleLevelFailedWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_LevelRunning)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 #include "game/level/base_behaviour.h"
 #include "game/level/bus.h"
 #include "game/level/car.h"
+#include "game/level/end_of_level_rest.h"
 #include "game/level/fork_lift.h"
 #include "game/level/game_level.h"
 #include "game/level/game_manager.h"
@@ -34,6 +35,7 @@ void RegisterLevelComponents() {
     r.Add<IKHandling>();
     r.Add<BaseBehaviour>();
     r.Add<LessonPanel>();
+    r.Add<EndOfLevelRest>();
 }
 
 }  // namespace parkade

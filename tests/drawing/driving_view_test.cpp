@@ -21,26 +21,12 @@
 #include "game/level/car.h"
 #include "packages/vehicle/car_audio.h"
 #include "packages/vehicle/car_controller.h"
-#include "tests/level/game_play_fixture.h"
+#include "tests/drawing/drawn_game_play_fixture.h"
 
 namespace parkade {
 namespace {
 
-struct DrivingViewTest : GamePlayTest {
-    std::unique_ptr<NullRenderer> renderer = std::make_unique<NullRenderer>();
-    RenderSystem* render = nullptr;
-
-    DrivingViewTest() {
-        AssetLibrary& a = host->assets();
-        render = &rt().AddSystem<RenderSystem>(
-            rt(), *renderer,
-            RenderSystem::Assets{[&a](std::string_view n) { return a.Mesh(n); },
-                                 [&a](std::string_view n) { return a.Texture(n); },
-                                 [&a](std::string_view n) { return a.Sprite(n); }, {}, {}});
-    }
-    // The runtime and its render system go before the renderer they draw with.
-    ~DrivingViewTest() override { host.reset(); }
-
+struct DrivingViewTest : DrawnGamePlayTest {
     CarController& Controller() { return *manager->vehicle->GetComponent<CarController>(); }
     // Where the frame just drawn put the car's body mesh.
     Vec3 DrawnBody() {

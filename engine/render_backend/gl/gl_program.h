@@ -38,7 +38,6 @@ extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kCompositeVertex;
-extern const char* const kCompositeFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

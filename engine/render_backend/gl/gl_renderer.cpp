@@ -10,6 +10,7 @@
 
 #include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/coverage_texels.h"
+#include "engine/render_backend/gl/gl_composite.h"
 #include "engine/render_backend/gl/gl_program.h"
 #include "engine/render_backend/gl/gl_resources.h"
 #include "engine/render_backend/gl/gl_fxaa.h"
@@ -171,14 +172,11 @@ private:
     gl::UiPass ui_;
     Framebuffer scene_, resolve_, interface_, shadow_;
     gl::FxaaPass fxaa_;
-    // What the last frame composites: the scene's colour texture (white_ without a scene) and
-    // its tint (the clear colour without a scene).
+    // What the last frame composites: the scene's colour texture (0 without a scene, when the
+    // window shows the clear colour).
     unsigned compositeScene_ = 0;
-    Color compositeTint_ = Color::White();
-    Program composite_;
-    struct {
-        int scene = -1, interface = -1, tint = -1, invSize = -1;
-    } cu_;
+    Color compositeClear_ = Color::Black();
+    gl::CompositePass composite_;
     // Screenshots composite here, so they can be taken after the window's buffers were swapped.
     mutable Framebuffer shot_;
     // The interface layer stays while the list and the size stay the same (on most frames only
@@ -240,11 +238,8 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     // Only what every frame needs is compiled here: a software rasteriser takes tens of
     // milliseconds a program, and a loading screen draws no scene. The scene's programs are
     // built the first time a frame needs each (see LitFor, SkyFor, DepthReady).
-    if (!composite_.Build(gl::kCompositeVertex, gl::kCompositeFragment, es_, error) ||
-        !ui_.Init(es_, std::move(fonts), white_, error))
+    if (!composite_.Init(es_, error) || !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
-    cu_ = {composite_.Uniform("uScene"), composite_.Uniform("uInterface"),
-           composite_.Uniform("uSceneTint"), composite_.Uniform("uInvSize")};
 
     glGenVertexArrays(1, &emptyVao_);
 
@@ -740,8 +735,8 @@ void GlRenderer::Render(const RenderFrame& f) {
     const QualityLevel& q = QualityAt(quality_);
     if (interface_.width() != f.width || interface_.height() != f.height) interfaceKept_ = false;
     if (!interface_.Ensure(f.width, f.height, 0, false)) return;
-    compositeScene_ = white_;
-    compositeTint_ = f.camera.clearColor;
+    compositeScene_ = 0;
+    compositeClear_ = f.camera.clearColor;
 
     if (f.drawScene) {
         int sw = std::max(1, static_cast<int>(std::lround(f.width * q.renderScale)));
@@ -811,7 +806,6 @@ void GlRenderer::Render(const RenderFrame& f) {
         compositeScene_ = src->colorTexture();
         if (q.fxaa)
             if (unsigned smoothed = fxaa_.Apply(*src, es_, emptyVao_)) compositeScene_ = smoothed;
-        compositeTint_ = Color::White();
     }
 
     // The interface goes on a transparent layer of its own: blending each item over it keeps
@@ -868,31 +862,12 @@ void GlRenderer::UpdateInterface(const RenderFrame& f) {
     keptUi_ = f.ui;
     keptBounds_ = bounds;
     interfaceKept_ = true;
+    composite_.SetInterfaceBounds(keptBounds_, f.width, f.height);
 }
 
 void GlRenderer::Composite(unsigned fbo) const {
-    int w = interface_.width(), h = interface_.height();
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, w, h);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(composite_.id());
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, interface_.colorTexture());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, compositeScene_);
-    glUniform1i(cu_.scene, 0);
-    glUniform1i(cu_.interface, 1);
-    SetColor3(cu_.tint, compositeTint_);
-    glUniform2f(cu_.invSize, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    composite_.Draw(fbo, interface_.width(), interface_.height(), compositeScene_, compositeClear_,
+                    interface_.colorTexture());
 }
 
 ImageData GlRenderer::Screenshot() const {
@@ -900,7 +875,7 @@ ImageData GlRenderer::Screenshot() const {
     img.name = "screenshot";
     img.repeat = false;
     int w = interface_.width(), h = interface_.height();
-    if (!interface_.fbo() || !compositeScene_ || w <= 0 || h <= 0 || !shot_.Ensure(w, h, 0, false))
+    if (!interface_.fbo() || w <= 0 || h <= 0 || !shot_.Ensure(w, h, 0, false))
         return img;
     Composite(shot_.fbo());
     img.width = w;

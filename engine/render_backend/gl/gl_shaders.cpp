@@ -222,26 +222,11 @@ void main() {
 }
 )";
 
-// The frame on screen: the scene, filtered up from its render scale, under the interface layer
-// (premultiplied colour and coverage, at full size), in one pass. A frame without a scene samples
-// the white texture tinted with the clear colour.
+// One triangle over the whole target (the edge-smoothing pass draws with it).
 const char* const kCompositeVertex = R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kCompositeFragment = R"(
-out vec4 fragColor;
-uniform sampler2D uScene;
-uniform sampler2D uInterface;
-uniform vec3 uSceneTint;
-uniform vec2 uInvSize;          // 1 / output size in pixels
-void main() {
-    vec3 scene = texture(uScene, gl_FragCoord.xy * uInvSize).rgb * uSceneTint;
-    vec4 ui = texelFetch(uInterface, ivec2(gl_FragCoord.xy), 0);
-    fragColor = vec4(ui.rgb + scene * (1.0 - ui.a), 1.0);
 }
 )";
 
