@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "game/art/primitive_meshes.h"
 #include "game/art/prop_meshes.h"
 #include "game/art/recipe_lists.h"
 #include "game/art/road_joins.h"
+#include "game/art/road_pieces.h"
 #include "game/art/vehicle_meshes.h"
 
 namespace parkade {
@@ -93,10 +98,47 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"water", BuildWater},
 };
 
+// Road pieces drawn wider or narrower by their object: road_straight_nN_xS is road_straight_nN
+// (or road_straight, five repeats) for a piece scaled S / 1000 across, its kerbs and lines at
+// their usual width.
+struct ScaledRoad {
+    std::string_view name;
+    int repeats;
+    float xScale;
+};
+constexpr ScaledRoad kScaledRoads[] = {
+    {"road_straight_x1125", 5, 1.125f},     {"road_straight_x1375", 5, 1.375f},
+    {"road_straight_x1550", 5, 1.55f},      {"road_straight_n1_x575", 1, 0.575f},
+    {"road_straight_n1_x750", 1, 0.75f},    {"road_straight_n1_x875", 1, 0.875f},
+    {"road_straight_n2_x550", 2, 0.55f},    {"road_straight_n2_x575", 2, 0.575f},
+    {"road_straight_n2_x750", 2, 0.75f},    {"road_straight_n2_x875", 2, 0.875f},
+    {"road_straight_n2_x925", 2, 0.925f},   {"road_straight_n2_x1375", 2, 1.375f},
+    {"road_straight_n2_x1550", 2, 1.55f},   {"road_straight_n3_x750", 3, 0.75f},
+    {"road_straight_n4_x875", 4, 0.875f},   {"road_straight_n4_x950", 4, 0.95f},
+    {"road_straight_n4_x1125", 4, 1.125f},  {"road_straight_n6_x1675", 6, 1.675f},
+    {"road_straight_n9_x2250", 9, 2.25f},
+};
+
+template <size_t I>
+MeshData BuildScaledRoad() {
+    const ScaledRoad& r = kScaledRoads[I];
+    return BuildScaledRoadPiece(std::string(r.name), r.repeats, r.xScale);
+}
+
+template <size_t... I>
+constexpr auto WithScaledRoads(std::index_sequence<I...>) {
+    std::array<Recipe<MeshData>, std::size(kMeshes) + sizeof...(I)> all{};
+    std::copy(std::begin(kMeshes), std::end(kMeshes), all.begin());
+    ((all[std::size(kMeshes) + I] = {kScaledRoads[I].name, BuildScaledRoad<I>}), ...);
+    return all;
+}
+
+constexpr auto kAllMeshes = WithScaledRoads(std::make_index_sequence<std::size(kScaledRoads)>{});
+
 }  // namespace
 
 std::span<const Recipe<MeshData>> MeshRecipes() {
-    return kMeshes;
+    return kAllMeshes;
 }
 
 }  // namespace parkade

@@ -115,7 +115,8 @@ TEST_P(EveryMesh, IsAWellFormedFlatShadedTriangleList) {
 TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
     const MeshData* m = Library().Mesh(GetParam());
     ASSERT_NE(m, nullptr);
-    if (kFlat.count(GetParam())) {
+    // Every straight road piece, widened or narrowed ones too, is flat.
+    if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight")) {
         for (const Vertex& v : m->vertices) EXPECT_GT(v.normal.y, 0.9f);
         return;
     }

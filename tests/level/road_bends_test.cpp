@@ -174,6 +174,64 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     EXPECT_EQ(turns, 5);
 }
 
+// A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
+// their width: across each of those bands of the texture the piece's mesh spans the metres it
+// spans on an 8 m road, whatever the piece's scale; only the lanes take it up.
+TEST_F(RoadBendsTest, WidenedAndNarrowedPiecesKeepTheirKerbsAndLinesAtTheirWidth) {
+    constexpr float kEdgeBand = 40.0f / 256, kCentre0 = 120.0f / 256, kCentre1 = 136.0f / 256;
+    Open(1, 1);
+    int scaled = 0;
+    for (int level = 1; level <= 20; ++level) {
+        // Ramps and decks are straight pieces too, kept with their structures.
+        std::vector<const SceneObject*> pieces;
+        auto collect = [&](auto& self, const SceneObject& o) -> void {
+            if (const MeshRenderer* r = o.GetComponent<MeshRenderer>();
+                r && r->mesh.name.starts_with("road_straight"))
+                pieces.push_back(&o);
+            for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+        };
+        collect(collect, Get("Levels/Level " + std::to_string(level)));
+        for (const SceneObject* piece : pieces) {
+            const float width =
+                Distance(piece->TransformPoint({-4, 0, 0}), piece->TransformPoint({4, 0, 0}));
+            if (std::fabs(width - 8) < 1e-3f) continue;
+            SCOPED_TRACE("level " + std::to_string(level) + " " + piece->name());
+            ++scaled;
+            const MeshData* mesh =
+                host->assets().Mesh(piece->GetComponent<MeshRenderer>()->mesh.name);
+            ASSERT_NE(mesh, nullptr);
+            // The cross-section at the piece's near end, left to right.
+            std::vector<Vertex> across;
+            for (const Vertex& v : mesh->vertices)
+                if (std::fabs(v.position.z + 20) < 1e-4f &&
+                    std::none_of(across.begin(), across.end(), [&](const Vertex& w) {
+                        return std::fabs(w.position.x - v.position.x) < 1e-5f;
+                    }))
+                    across.push_back(v);
+            std::sort(across.begin(), across.end(), [](const Vertex& a, const Vertex& b) {
+                return a.position.x < b.position.x;
+            });
+            ASSERT_GE(across.size(), 2u);
+            EXPECT_NEAR(across.front().position.x, -4, 1e-4f);
+            EXPECT_NEAR(across.back().position.x, 4, 1e-4f);
+            int bands = 0;
+            for (size_t k = 0; k + 1 < across.size(); ++k) {
+                const float u0 = across[k].uv.x, u1 = across[k + 1].uv.x;
+                const bool band = u1 <= kEdgeBand + 1e-4f || u0 >= 1 - kEdgeBand - 1e-4f ||
+                                  (u0 >= kCentre0 - 1e-4f && u1 <= kCentre1 + 1e-4f);
+                if (!band) continue;
+                ++bands;
+                EXPECT_NEAR(Distance(piece->TransformPoint(across[k].position),
+                                     piece->TransformPoint(across[k + 1].position)),
+                            (u1 - u0) * 8, 0.01f)
+                    << "the band from u " << u0 << " to " << u1;
+            }
+            EXPECT_EQ(bands, 3);
+        }
+    }
+    EXPECT_GE(scaled, 30);
+}
+
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
 // round the outside of them all.
 TEST_F(RoadBendsTest, EveryYardIsOnePavedAreaWithAKerbRoundIt) {
