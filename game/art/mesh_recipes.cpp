@@ -60,6 +60,16 @@ constexpr Recipe<MeshData> kMeshes[] = {
      [] { return BuildRoadTurnOuter("road_turn_old_street", 1.25f, 0.5f, 0.5f); }},
     // The end of a road 4 m long: a 40 m piece scaled to a tenth, its texture at the usual repeat.
     {"road_stub", [] { return BuildTiledPlane("road_stub", 8, 40, 80, false); }},
+    // Where a road narrows into a ramp or a ramp widens onto a deck: road_taper_A_B from A to B
+    // decimetres wide, 4 m long on the ground and 3 m on a deck (levels 13, 17, 18, 19, 20).
+    {"road_taper_80_60", [] { return BuildRoadTaper("road_taper_80_60", 8, 6, 4); }},
+    {"road_taper_80_70", [] { return BuildRoadTaper("road_taper_80_70", 8, 7, 3); }},
+    {"road_taper_80_46", [] { return BuildRoadTaper("road_taper_80_46", 8, 4.6f, 4); }},
+    {"road_taper_80_44", [] { return BuildRoadTaper("road_taper_80_44", 8, 4.4f, 4); }},
+    {"road_taper_90_60", [] { return BuildRoadTaper("road_taper_90_60", 9, 6, 4); }},
+    {"road_taper_60_76", [] { return BuildRoadTaper("road_taper_60_76", 6, 7.6f, 3); }},
+    {"road_taper_60_74", [] { return BuildRoadTaper("road_taper_60_74", 6, 7.4f, 3); }},
+    {"road_taper_60_90", [] { return BuildRoadTaper("road_taper_60_90", 6, 9, 3); }},
     // The paved row of bays beside level 15's yard (drawn only: the ground carries the car).
     {"paving_20x6", [] { return BuildTiledPlane("paving_20x6", 20, 6, 8, true); }},
     // The kerbs round the paved yards of levels 3, 4, 6 and 10.

@@ -1,5 +1,5 @@
 #pragma once
-// Straight road pieces drawn wider or narrower than 8 m by their object's x scale.
+// Straight road pieces drawn wider or narrower than 8 m, and the pieces that join them.
 #include <string>
 
 #include "engine/assets/asset_data.h"
@@ -10,5 +10,11 @@ namespace parkade {
 // scaled by `xScale` across. The kerbs with their edge lines and the centre line keep the width
 // they have on an 8 m road; only the lanes between them widen or narrow.
 MeshData BuildScaledRoadPiece(std::string name, int repeats, float xScale);
+
+// Where a road narrows or widens, as at the foot of a ramp: `length` along local z, `fromWidth`
+// wide at -z and `toWidth` at +z, drawn unscaled. Its kerbs, edge lines and centre line run
+// straight from one width to the other; beside the narrower end lies the road's verge, out to
+// the wider one's sides.
+MeshData BuildRoadTaper(std::string name, float fromWidth, float toWidth, float length);
 
 }  // namespace parkade

@@ -115,8 +115,9 @@ TEST_P(EveryMesh, IsAWellFormedFlatShadedTriangleList) {
 TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
     const MeshData* m = Library().Mesh(GetParam());
     ASSERT_NE(m, nullptr);
-    // Every straight road piece, widened or narrowed ones too, is flat.
-    if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight")) {
+    // Every straight road piece, widened or narrowed ones and the tapers between them too, is flat.
+    if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight") ||
+        GetParam().starts_with("road_taper")) {
         for (const Vertex& v : m->vertices) EXPECT_GT(v.normal.y, 0.9f);
         return;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/graphics_components.h"
@@ -174,6 +175,20 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     EXPECT_EQ(turns, 5);
 }
 
+// Every object under `level` drawing a mesh whose name starts with `prefix`: ramps and decks are
+// kept with their structures, not only among the roads.
+std::vector<const SceneObject*> DrawingMeshes(const SceneObject& level, std::string_view prefix) {
+    std::vector<const SceneObject*> found;
+    auto collect = [&](auto& self, const SceneObject& o) -> void {
+        if (const MeshRenderer* r = o.GetComponent<MeshRenderer>();
+            r && r->mesh.name.starts_with(prefix))
+            found.push_back(&o);
+        for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+    };
+    collect(collect, level);
+    return found;
+}
+
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
 // their width: across each of those bands of the texture the piece's mesh spans the metres it
 // spans on an 8 m road, whatever the piece's scale; only the lanes take it up.
@@ -182,16 +197,8 @@ TEST_F(RoadBendsTest, WidenedAndNarrowedPiecesKeepTheirKerbsAndLinesAtTheirWidth
     Open(1, 1);
     int scaled = 0;
     for (int level = 1; level <= 20; ++level) {
-        // Ramps and decks are straight pieces too, kept with their structures.
-        std::vector<const SceneObject*> pieces;
-        auto collect = [&](auto& self, const SceneObject& o) -> void {
-            if (const MeshRenderer* r = o.GetComponent<MeshRenderer>();
-                r && r->mesh.name.starts_with("road_straight"))
-                pieces.push_back(&o);
-            for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
-        };
-        collect(collect, Get("Levels/Level " + std::to_string(level)));
-        for (const SceneObject* piece : pieces) {
+        for (const SceneObject* piece :
+             DrawingMeshes(Get("Levels/Level " + std::to_string(level)), "road_straight")) {
             const float width =
                 Distance(piece->TransformPoint({-4, 0, 0}), piece->TransformPoint({4, 0, 0}));
             if (std::fabs(width - 8) < 1e-3f) continue;
@@ -230,6 +237,50 @@ TEST_F(RoadBendsTest, WidenedAndNarrowedPiecesKeepTheirKerbsAndLinesAtTheirWidth
         }
     }
     EXPECT_GE(scaled, 30);
+}
+
+// Where a road narrows into a ramp or widens onto a deck, the taper's ends are the two pieces'
+// cross-sections: each end's kerbs lie on the sides of a straight piece running its way, at its
+// height, the wide end on one piece and the narrow end on another.
+TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
+    Open(1, 1);
+    int tapers = 0;
+    for (int level = 1; level <= 20; ++level) {
+        const SceneObject& all = Get("Levels/Level " + std::to_string(level));
+        const std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
+        for (const SceneObject* taper : DrawingMeshes(all, "road_taper")) {
+            SCOPED_TRACE("level " + std::to_string(level) + " " + taper->name());
+            ++tapers;
+            const MeshData* mesh = host->assets().Mesh(taper->GetComponent<MeshRenderer>()->mesh.name);
+            ASSERT_NE(mesh, nullptr);
+            std::vector<const SceneObject*> joined;
+            for (float endZ : {mesh->boundsMin.z, mesh->boundsMax.z}) {
+                // The end's two kerbs: its outermost points with the texture's sides.
+                std::vector<Vec3> kerbs;
+                for (const Vertex& v : mesh->vertices)
+                    if (std::fabs(v.position.z - endZ) < 1e-4f && (v.uv.x == 0 || v.uv.x == 1))
+                        kerbs.push_back(taper->TransformPoint(v.position));
+                ASSERT_GE(kerbs.size(), 2u);
+                const SceneObject* on = nullptr;
+                for (const SceneObject* p : pieces) {
+                    // Ramps climb: their heading seen from above.
+                    const Vec3 heading = Vec3{p->forward().x, 0, p->forward().z}.Normalized();
+                    if (std::fabs(Dot(heading, taper->forward())) < 0.999f) continue;
+                    bool onSides = true;
+                    for (const Vec3& k : kerbs) {
+                        const Vec3 local = p->InverseTransformPoint(k);
+                        onSides &= std::fabs(std::fabs(local.x) - 4) < 0.01f &&
+                                   std::fabs(local.z) <= 20.01f && std::fabs(local.y) < 0.05f;
+                    }
+                    if (onSides) on = p;
+                }
+                ASSERT_NE(on, nullptr) << "no piece under the end at z " << endZ;
+                joined.push_back(on);
+            }
+            EXPECT_NE(joined[0], joined[1]);
+        }
+    }
+    EXPECT_EQ(tapers, 9);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
