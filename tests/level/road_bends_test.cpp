@@ -280,7 +280,7 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
             EXPECT_NE(joined[0], joined[1]);
         }
     }
-    EXPECT_EQ(tapers, 9);
+    EXPECT_EQ(tapers, 10);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
