@@ -44,6 +44,9 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // side, and its east side runs on round a corner: a kerb at its west end only.
     {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
     {"road_mouth_old_street", [] { return BuildRoadMouth("road_mouth_old_street", 16, false); }},
+    // Level 16's side street reaches 2.2 m into the widened high street: the mouth covers it.
+    {"road_mouth_high_street",
+     [] { return BuildRoadMouth("road_mouth_high_street", 8, true, 2.2f); }},
     // An L corner with a 5 m inner kerb (levels 7 and 11). Both roads' v rises towards it and is
     // 3 / 8 of a repeat at the turn's ends, so the centre line's dashes run on mirrored: 2.25
     // repeats round it (the centre line's 14 m drawn over 18 m).

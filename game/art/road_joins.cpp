@@ -69,11 +69,11 @@ struct QuarterSweep {
 
 }  // namespace
 
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ) {
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth) {
     // Across the mouth, the stretch of the road texture between a lane's two wheel tracks:
     // asphalt in every environment (slush in the snow), at its own scale along the road.
     constexpr float kPlainU0 = 60.0f / 256, kPlainU1 = 84.0f / 256;
-    const float hx = kRoadMouthDepth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
+    const float hx = depth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
     const float v = length / kWidth;
     MeshBuilder b(std::move(name));
     UpQuad(b, {-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU0, 0}, {kPlainU0, v},
@@ -83,7 +83,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ) {
     for (float end : {1.0f, -1.0f}) {
         if (end > 0 && !kerbAtPlusZ) continue;
         QuarterSweep kerb{{-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r,
-                          r + kRoadMouthDepth};
+                          r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
         kerb.AddTo(b);
     }

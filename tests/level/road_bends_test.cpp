@@ -95,12 +95,18 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
             SCOPED_TRACE("level " + std::to_string(level) + " " + mouth.name());
             ++mouths;
             const Vec3 centre = mouth.position(), along = mouth.forward();
-            // The road whose edge it covers: its inner half-depth from the piece's side, along it.
+            const MeshData* drawn = host->assets().Mesh(r->mesh.name);
+            ASSERT_NE(drawn, nullptr);
+            // Half its depth: the road's edge lies at -half, the side road beyond it.
+            const float half = drawn->boundsMax.x;
+            const Vec3 edge = mouth.TransformPoint({-half, 0, 0});
+            // The road whose edge it covers: its edge on the piece's side, along it.
             const SceneObject* road = nullptr;
             for (const SceneObject* p : pieces) {
-                const Vec3 local = p->InverseTransformPoint(centre);
-                if (std::fabs(std::fabs(local.x) - (4 - kRoadMouthDepth * 0.5f)) < 0.01f &&
-                    std::fabs(local.z) <= 20 && std::fabs(Dot(p->forward(), along)) > 0.999f)
+                const Vec3 local = p->InverseTransformPoint(edge);
+                if (std::fabs(std::fabs(local.x) - 4) < 0.01f && std::fabs(local.z) <= 20 &&
+                    std::fabs(Dot(p->forward(), along)) > 0.999f &&
+                    std::fabs(p->InverseTransformPoint(centre).x) < 4)
                     road = p;
             }
             // Or a yard's kerb, where a road arrives at the ends of the yard's pieces.
@@ -115,23 +121,26 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                 }
             ASSERT_NE(road, nullptr);
             // Out past the road's side, on the mouth's -x where its kerbs curve: a side road at
-            // right angles whose end is the road's side, 3 m either way along the mouth.
+            // right angles, 3 m either way along the mouth, whose end lies under the mouth: at
+            // the road's side, or further in where the mouth reaches over it.
             for (float o : {-3.0f, 3.0f}) {
-                const Vec3 beyond =
-                    centre + along * o - mouth.right() * (kRoadMouthDepth * 0.5f + 1);
+                const Vec3 beyond = centre + along * o - mouth.right() * (half + 1);
                 bool sideRoad = false;
                 for (const SceneObject* p : pieces) {
                     if (p == road) continue;
                     const Vec3 local = p->InverseTransformPoint(beyond);
-                    sideRoad |= std::fabs(local.x) < 4 &&
-                                std::fabs(std::fabs(local.z) - 19) < 0.01f &&
-                                std::fabs(Dot(p->right(), along)) > 0.999f;
+                    if (std::fabs(local.x) >= 4 || std::fabs(local.z) > 20 ||
+                        std::fabs(Dot(p->right(), along)) < 0.999f)
+                        continue;
+                    const Vec3 end = p->TransformPoint({0, 0, local.z < 0 ? -20.0f : 20.0f});
+                    const float across = mouth.InverseTransformPoint(end).x;
+                    sideRoad |= across > -half - 0.01f && across < half + 0.01f;
                 }
                 EXPECT_TRUE(sideRoad) << "at " << o;
             }
         }
     }
-    EXPECT_EQ(mouths, 9);
+    EXPECT_EQ(mouths, 10);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
