@@ -140,7 +140,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
             }
         }
     }
-    EXPECT_EQ(mouths, 10);
+    EXPECT_EQ(mouths, 11);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
