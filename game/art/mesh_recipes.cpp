@@ -57,6 +57,10 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // where the bridge's ramp ends.
     {"road_turn_north_street",
      [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
+    // Level 19's quay street turning into the corner street, its dashes in step with both; the
+    // quay street's last 2 m past the corner covered.
+    {"road_turn_corner_street",
+     [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat
     // round it so that its dashes meet the old street's.
     {"road_turn_old_street",

@@ -11,6 +11,8 @@ namespace parkade {
 namespace {
 
 constexpr float kWidth = 8;  // every road is 8 m wide; its texture spans it once
+// The texture's outermost column: asphalt, or snow piled on the bank.
+constexpr float kVergeU = 1 - 3.0f / 256;
 
 // Counter-clockwise seen from above, whichever way round the corners are given.
 void UpQuad(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 t0, Vec2 t1, Vec2 t2,
@@ -34,7 +36,6 @@ struct QuarterSweep {
 
     void AddTo(MeshBuilder& m) const {
         constexpr int kSteps = 24;  // even, so a ray runs through the square's corner
-        constexpr float kVergeU = 1 - 3.0f / 256;
         const float farEdge = radius + kWidth;
         // Out to the square's corner; each ray's points past its side are pulled in to it.
         const float corner = extent * std::numbers::sqrt2_v<float>;
@@ -90,11 +91,18 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     return std::move(b).Build();
 }
 
-MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan) {
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
+                       float pastCorner) {
     MeshBuilder b(std::move(name));
-    QuarterSweep turn{Vec3{},      Vec3{1, 0, 0},        Vec3{0, 0, 1}, innerRadius,
-                      innerRadius, innerRadius + kWidth, vStart,        vSpan};
+    const float outer = innerRadius + kWidth;
+    QuarterSweep turn{Vec3{}, Vec3{1, 0, 0}, Vec3{0, 0, 1}, innerRadius, innerRadius, outer,
+                      vStart, vSpan};
     turn.AddTo(b);
+    if (pastCorner > 0) {
+        const Vec2 verge{kVergeU, 0};
+        UpQuad(b, {innerRadius, 0, outer}, {outer, 0, outer}, {outer, 0, outer + pastCorner},
+               {innerRadius, 0, outer + pastCorner}, verge, verge, verge, verge);
+    }
     return std::move(b).Build();
 }
 

@@ -27,8 +27,10 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
 // road's cross-section is swept round the quarter circle (so its edge lines and centre line
 // curve); the outer corner of the square beyond it is the road's outer verge. The texture runs
 // from `vStart` at the arriving road to vStart + `vSpan` at the leaving one, measured along the
-// centre line.
-MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan);
+// centre line. Where the arriving road runs on `pastCorner` metres beyond the leaving road's
+// far side, that stub of it is covered by verge too.
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
+                       float pastCorner = 0);
 
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.

@@ -181,7 +181,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined, 2);
         }
     }
-    EXPECT_EQ(turns, 5);
+    EXPECT_EQ(turns, 6);
 }
 
 // Every object under `level` drawing a mesh whose name starts with `prefix`: ramps and decks are
