@@ -40,6 +40,16 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Onto a 30 m road: its texture repeats every 6 m.
     {"road_bend_r40", [] { return BuildRoadBend("road_bend_r40", 40, 6); }},
     {"road_bend_l40", [] { return BuildRoadBend("road_bend_l40", -40); }},
+    // Level 14's causeway, 6 m wide, turning by 26.565 degrees at its four joints; each piece's
+    // metres a repeat.
+    {"road_bend_causeway_1",
+     [] { return BuildRoadMitre("road_bend_causeway_1", 6, 26.565f, 22.0f / 3, 20.12f / 3); }},
+    {"road_bend_causeway_2",
+     [] { return BuildRoadMitre("road_bend_causeway_2", 6, -26.565f, 20.12f / 3, 10); }},
+    {"road_bend_causeway_3",
+     [] { return BuildRoadMitre("road_bend_causeway_3", 6, -26.565f, 10, 20.12f / 3); }},
+    {"road_bend_causeway_4",
+     [] { return BuildRoadMitre("road_bend_causeway_4", 6, 26.565f, 20.12f / 3, 6); }},
     // Where a side road opens into a road's side. Level 11's old street is two pieces side by
     // side, and its east side runs on round a corner: a kerb at its west end only.
     {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
@@ -68,7 +78,7 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // The end of a road 4 m long: a 40 m piece scaled to a tenth, its texture at the usual repeat.
     {"road_stub", [] { return BuildTiledPlane("road_stub", 8, 40, 80, false); }},
     // Where a road narrows into a ramp or a ramp widens onto a deck: road_taper_A_B from A to B
-    // decimetres wide, 4 m long on the ground and 3 m on a deck (levels 13, 17, 18, 19, 20).
+    // decimetres wide, 4 m long on the ground and 3 m on a deck (levels 13, 14, 17 to 20).
     {"road_taper_80_60", [] { return BuildRoadTaper("road_taper_80_60", 8, 6, 4); }},
     {"road_taper_80_70", [] { return BuildRoadTaper("road_taper_80_70", 8, 7, 3); }},
     {"road_taper_80_46", [] { return BuildRoadTaper("road_taper_80_46", 8, 4.6f, 4); }},
@@ -77,6 +87,7 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"road_taper_60_76", [] { return BuildRoadTaper("road_taper_60_76", 6, 7.6f, 3); }},
     {"road_taper_60_74", [] { return BuildRoadTaper("road_taper_60_74", 6, 7.4f, 3); }},
     {"road_taper_60_90", [] { return BuildRoadTaper("road_taper_60_90", 6, 9, 3); }},
+    {"road_taper_60_80", [] { return BuildRoadTaper("road_taper_60_80", 6, 8, 4); }},
     // The paved row of bays beside level 15's yard (drawn only: the ground carries the car).
     {"paving_20x6", [] { return BuildTiledPlane("paving_20x6", 20, 6, 8, true); }},
     // The kerbs round the paved yards of levels 3, 4, 6 and 10.

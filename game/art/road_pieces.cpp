@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/assets/mesh_builder.h"
 
@@ -72,6 +74,34 @@ MeshData BuildRoadTaper(std::string name, float fromWidth, float toWidth, float 
             UpTriangle(b, e0, e1, d, {u, 0}, {u, v}, {u, v});
         }
     }
+    return std::move(b).Build();
+}
+
+MeshData BuildRoadMitre(std::string name, float width, float turnDegrees, float arrivingRepeat,
+                        float leavingRepeat) {
+    const float half = turnDegrees * 0.5f * std::numbers::pi_v<float> / 180;
+    const float mitre = std::tan(half);
+    // Far enough back to cover where the two straight pieces overlap.
+    const float reach = width * std::fabs(std::tan(2 * half)) + 1;
+    const std::array<float, 6> x = Across(width / 2, 1);
+    MeshBuilder b(std::move(name));
+    // One road's end in its own frame (x across, z along, the joint at z = 0) turned to
+    // `heading`, its columns from z0(x) to z1(x).
+    auto end = [&](float heading, float repeat, auto z0, auto z1) {
+        const Vec3 right{std::cos(heading), 0, -std::sin(heading)};
+        const Vec3 forward{std::sin(heading), 0, std::cos(heading)};
+        auto at = [&](float across, float along) { return right * across + forward * along; };
+        for (size_t i = 0; i + 1 < kU.size(); ++i) {
+            const float xa = x[i], xb = x[i + 1];
+            b.Quad(at(xa, z0(xa)), at(xa, z1(xa)), at(xb, z1(xb)), at(xb, z0(xb)),
+                   {kU[i], z0(xa) / repeat}, {kU[i], z1(xa) / repeat},
+                   {kU[i + 1], z1(xb) / repeat}, {kU[i + 1], z0(xb) / repeat});
+        }
+    };
+    auto back = [&](float) { return -reach; };
+    auto forth = [&](float) { return reach; };
+    end(-half, arrivingRepeat, back, [&](float across) { return -mitre * across; });
+    end(half, leavingRepeat, [&](float across) { return mitre * across; }, forth);
     return std::move(b).Build();
 }
 

@@ -17,4 +17,12 @@ MeshData BuildScaledRoadPiece(std::string name, int repeats, float xScale);
 // the wider one's sides.
 MeshData BuildRoadTaper(std::string name, float fromWidth, float toWidth, float length);
 
+// Where a road `width` wide turns by `turnDegrees` (to the right if positive) without a curve:
+// the two roads' ends meet on the mitre line through the origin, the road arriving half the turn
+// to the left of local +z and leaving half of it to the right, drawn unscaled, each reaching back
+// over the straight piece it continues. The texture runs on from each piece, one repeat every
+// `arrivingRepeat` and `leavingRepeat` metres, a whole number of repeats at the joint.
+MeshData BuildRoadMitre(std::string name, float width, float turnDegrees, float arrivingRepeat,
+                        float leavingRepeat);
+
 }  // namespace parkade

@@ -117,9 +117,10 @@ TEST_P(EveryMesh, IsAWellFormedFlatShadedTriangleList) {
 TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
     const MeshData* m = Library().Mesh(GetParam());
     ASSERT_NE(m, nullptr);
-    // Every straight road piece, widened or narrowed ones and the tapers between them too, is flat.
+    // Every straight road piece, widened or narrowed ones, the tapers between them and the bends
+    // too, is flat.
     if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight") ||
-        GetParam().starts_with("road_taper")) {
+        GetParam().starts_with("road_taper") || GetParam().starts_with("road_bend")) {
         for (const Vertex& v : m->vertices) EXPECT_GT(v.normal.y, 0.9f);
         return;
     }

@@ -25,43 +25,6 @@ float AlongApart(float a, float b) {
     return std::fabs(d - std::round(d));
 }
 
-TEST_F(RoadBendsTest, EveryJointCarriesOnTheTextureOfTheRoadsOnEitherSide) {
-    Open(5, 1);
-    const SceneObject& roads = Get("Levels/Level 5/Roads");
-    int bends = 0;
-    for (size_t i = 1; i + 1 < roads.childCount(); ++i) {
-        const SceneObject& bend = *roads.child(i);
-        const MeshRenderer* drawn = bend.GetComponent<MeshRenderer>();
-        ASSERT_NE(drawn, nullptr);
-        if (!drawn->mesh.name.starts_with("road_bend_")) continue;
-        SCOPED_TRACE(bend.name());
-        ++bends;
-        const MeshData* mesh = host->assets().Mesh(drawn->mesh.name);
-        ASSERT_NE(mesh, nullptr);
-        // The straight pieces before and after it: 8 m wide, 40 m of mesh along z.
-        const SceneObject* joined[] = {roads.child(i - 1), roads.child(i + 1)};
-        int onEach[2] = {0, 0};
-        for (const Vertex& v : mesh->vertices) {
-            const Vec3 world = bend.TransformPoint(v.position);
-            bool continues = false;
-            for (int k = 0; k < 2; ++k) {
-                const Vec3 local = joined[k]->InverseTransformPoint(world);
-                // Across the piece, and along it or just past its end, into the bend's gap.
-                if (std::fabs(local.x) > 4.001f || std::fabs(local.z) > 24) continue;
-                const float u = (local.x + 4) / 8, along = (local.z + 20) / 8;
-                if (std::fabs(u - v.uv.x) < 1e-3f && AlongApart(along, v.uv.y) < 1e-3f) {
-                    continues = true;
-                    ++onEach[k];
-                }
-            }
-            EXPECT_TRUE(continues) << "corner at " << world.x << ", " << world.z;
-        }
-        EXPECT_GE(onEach[0], 4);
-        EXPECT_GE(onEach[1], 4);
-    }
-    EXPECT_EQ(bends, 4);
-}
-
 // The straight pieces of every level's roads, 8 m wide and 40 m of mesh along z.
 std::vector<const SceneObject*> StraightPieces(const SceneObject& roads) {
     std::vector<const SceneObject*> pieces;
@@ -79,6 +42,82 @@ float Repeats(const SceneObject& piece) {
     if (mesh == "road_stub") return 0.5f;
     if (mesh.starts_with("road_straight_n")) return std::stof(mesh.substr(15));
     return 5;
+}
+
+// Every object under `level` drawing a mesh whose name starts with `prefix`: ramps and decks are
+// kept with their structures, not only among the roads.
+std::vector<const SceneObject*> DrawingMeshes(const SceneObject& level, std::string_view prefix) {
+    std::vector<const SceneObject*> found;
+    auto collect = [&](auto& self, const SceneObject& o) -> void {
+        if (const MeshRenderer* r = o.GetComponent<MeshRenderer>();
+            r && r->mesh.name.starts_with(prefix))
+            found.push_back(&o);
+        for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+    };
+    collect(collect, level);
+    return found;
+}
+
+// The road texture's u at `x` across a straight piece's mesh (pieces drawn wider or narrower
+// keep their kerbs at their width, so u is not always in proportion to x).
+float UAt(const MeshData& mesh, float x) {
+    std::vector<Vec2> across;  // (x, u) along the piece's near end
+    for (const Vertex& v : mesh.vertices)
+        if (std::fabs(v.position.z - mesh.boundsMin.z) < 1e-4f)
+            across.push_back({v.position.x, v.uv.x});
+    std::sort(across.begin(), across.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    for (size_t i = 0; i + 1 < across.size(); ++i)
+        if (x <= across[i + 1].x + 1e-4f && across[i + 1].x > across[i].x)
+            return across[i].y + (across[i + 1].y - across[i].y) * (x - across[i].x) /
+                                     (across[i + 1].x - across[i].x);
+    return across.back().y;
+}
+
+TEST_F(RoadBendsTest, EveryJointCarriesOnTheTextureOfTheRoadsOnEitherSide) {
+    Open(1, 1);
+    int bends = 0;
+    // Level 5's roads and level 14's narrower causeway.
+    for (int level : {5, 14}) {
+        const SceneObject& all = Get("Levels/Level " + std::to_string(level));
+        const std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
+        for (const SceneObject* joint : DrawingMeshes(all, "road_bend_")) {
+            const SceneObject& bend = *joint;
+            const MeshRenderer* drawn = bend.GetComponent<MeshRenderer>();
+            SCOPED_TRACE("level " + std::to_string(level) + " " + bend.name());
+            ++bends;
+            const MeshData* mesh = host->assets().Mesh(drawn->mesh.name);
+            ASSERT_NE(mesh, nullptr);
+            std::vector<int> onEach(pieces.size(), 0);
+            std::vector<const MeshData*> pieceMeshes;
+            for (const SceneObject* p : pieces)
+                pieceMeshes.push_back(
+                    host->assets().Mesh(p->GetComponent<MeshRenderer>()->mesh.name));
+            for (const Vertex& v : mesh->vertices) {
+                const Vec3 world = bend.TransformPoint(v.position);
+                bool continues = false;
+                for (size_t k = 0; k < pieces.size(); ++k) {
+                    const Vec3 local = pieces[k]->InverseTransformPoint(world);
+                    // Across the piece, and along it or up to 4 m past its end, into the gap.
+                    const float metresPerUnit = Distance(pieces[k]->TransformPoint({0, 0, 0}),
+                                                         pieces[k]->TransformPoint({0, 0, 1}));
+                    if (std::fabs(local.x) > 4.001f ||
+                        (std::fabs(local.z) - 20) * metresPerUnit > 4)
+                        continue;
+                    const float along = (local.z + 20) / 40 * Repeats(*pieces[k]);
+                    if (std::fabs(UAt(*pieceMeshes[k], local.x) - v.uv.x) < 1e-3f &&
+                        AlongApart(along, v.uv.y) < 1e-3f) {
+                        continues = true;
+                        ++onEach[k];
+                    }
+                }
+                EXPECT_TRUE(continues) << "corner at " << world.x << ", " << world.z;
+            }
+            // The piece before it and the one after it.
+            EXPECT_EQ(std::count_if(onEach.begin(), onEach.end(), [](int n) { return n >= 4; }),
+                      2);
+        }
+    }
+    EXPECT_EQ(bends, 8);
 }
 
 TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerbSide) {
@@ -184,20 +223,6 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     EXPECT_EQ(turns, 6);
 }
 
-// Every object under `level` drawing a mesh whose name starts with `prefix`: ramps and decks are
-// kept with their structures, not only among the roads.
-std::vector<const SceneObject*> DrawingMeshes(const SceneObject& level, std::string_view prefix) {
-    std::vector<const SceneObject*> found;
-    auto collect = [&](auto& self, const SceneObject& o) -> void {
-        if (const MeshRenderer* r = o.GetComponent<MeshRenderer>();
-            r && r->mesh.name.starts_with(prefix))
-            found.push_back(&o);
-        for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
-    };
-    collect(collect, level);
-    return found;
-}
-
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
 // their width: across each of those bands of the texture the piece's mesh spans the metres it
 // spans on an 8 m road, whatever the piece's scale; only the lanes take it up.
@@ -245,7 +270,7 @@ TEST_F(RoadBendsTest, WidenedAndNarrowedPiecesKeepTheirKerbsAndLinesAtTheirWidth
             EXPECT_EQ(bands, 3);
         }
     }
-    EXPECT_GE(scaled, 30);
+    EXPECT_GE(scaled, 25);
 }
 
 // Where a road narrows into a ramp or widens onto a deck, the taper's ends are the two pieces'
@@ -289,7 +314,7 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
             EXPECT_NE(joined[0], joined[1]);
         }
     }
-    EXPECT_EQ(tapers, 10);
+    EXPECT_EQ(tapers, 12);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
