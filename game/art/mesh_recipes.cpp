@@ -69,6 +69,10 @@ constexpr Recipe<MeshData> kMeshes[] = {
      [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
     // Level 19's quay street turning into the corner street, its dashes in step with both; the
     // quay street's last 2 m past the corner covered.
+    // Level 19's first bridge, landing on the quay street's side, turning into it: a half-metre
+    // kerb, so the turn starts beneath the foot of the bridge's ramp.
+    {"road_turn_quay_street",
+     [] { return BuildRoadTurn("road_turn_quay_street", 0.5f, 0.0625f, 0.884f); }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat

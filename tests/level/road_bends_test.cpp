@@ -214,13 +214,24 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
                         ++matching[k];
                 }
             }
-            // A cross-section of the profile is a dozen vertices or more; two pieces have one.
+            // A cross-section of the profile is a dozen vertices or more; two pieces have one,
+            // or one has and the other end lies beneath the foot of a ramp landing on the turn.
             int joined = 0;
             for (int n : matching) joined += n >= 12;
-            EXPECT_EQ(joined, 2);
+            int beneath = 0;
+            for (const SceneObject* ramp : DrawingMeshes(Get("Levels/Level " + std::to_string(level)), "road_straight")) {
+                if (std::fabs(ramp->forward().y) < 0.01f) continue;
+                int under = 0;
+                for (const Vertex& v : mesh->vertices) {
+                    const Vec3 local = ramp->InverseTransformPoint(turn.TransformPoint(v.position));
+                    under += std::fabs(local.x) <= 4 && std::fabs(local.z) <= 20 && local.y < 0;
+                }
+                beneath += under >= 12;
+            }
+            EXPECT_EQ(joined + beneath, 2);
         }
     }
-    EXPECT_EQ(turns, 6);
+    EXPECT_EQ(turns, 7);
 }
 
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
