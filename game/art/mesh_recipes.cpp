@@ -139,15 +139,15 @@ struct ScaledRoad {
     float xScale;
 };
 constexpr ScaledRoad kScaledRoads[] = {
-    {"road_straight_x1125", 5, 1.125f},     {"road_straight_x1375", 5, 1.375f},
-    {"road_straight_x1550", 5, 1.55f},      {"road_straight_n1_x575", 1, 0.575f},
-    {"road_straight_n1_x750", 1, 0.75f},    {"road_straight_n1_x875", 1, 0.875f},
-    {"road_straight_n2_x550", 2, 0.55f},    {"road_straight_n2_x575", 2, 0.575f},
-    {"road_straight_n2_x750", 2, 0.75f},    {"road_straight_n2_x875", 2, 0.875f},
-    {"road_straight_n2_x925", 2, 0.925f},   {"road_straight_n2_x1375", 2, 1.375f},
-    {"road_straight_n2_x1550", 2, 1.55f},   {"road_straight_n3_x750", 3, 0.75f},
-    {"road_straight_n4_x875", 4, 0.875f},   {"road_straight_n4_x950", 4, 0.95f},
-    {"road_straight_n4_x1125", 4, 1.125f},  {"road_straight_n6_x1675", 6, 1.675f},
+    {"road_straight_x1125", 5, 1.125f},    {"road_straight_x1375", 5, 1.375f},
+    {"road_straight_x1550", 5, 1.55f},     {"road_straight_n1_x575", 1, 0.575f},
+    {"road_straight_n1_x750", 1, 0.75f},   {"road_straight_n1_x875", 1, 0.875f},
+    {"road_straight_n2_x550", 2, 0.55f},   {"road_straight_n2_x575", 2, 0.575f},
+    {"road_straight_n2_x750", 2, 0.75f},   {"road_straight_n2_x875", 2, 0.875f},
+    {"road_straight_n2_x925", 2, 0.925f},  {"road_straight_n2_x1375", 2, 1.375f},
+    {"road_straight_n2_x1550", 2, 1.55f},  {"road_straight_n3_x750", 3, 0.75f},
+    {"road_straight_n4_x875", 4, 0.875f},  {"road_straight_n4_x950", 4, 0.95f},
+    {"road_straight_n4_x1125", 4, 1.125f}, {"road_straight_n6_x1675", 6, 1.675f},
     {"road_straight_n9_x2250", 9, 2.25f},
 };
 

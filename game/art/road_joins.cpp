@@ -83,8 +83,8 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {
         if (end > 0 && !kerbAtPlusZ) continue;
-        QuarterSweep kerb{{-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r,
-                          r + depth};
+        QuarterSweep kerb{
+            {-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r, r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
         kerb.AddTo(b);
     }
@@ -95,8 +95,8 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
                        float pastCorner) {
     MeshBuilder b(std::move(name));
     const float outer = innerRadius + kWidth;
-    QuarterSweep turn{Vec3{}, Vec3{1, 0, 0}, Vec3{0, 0, 1}, innerRadius, innerRadius, outer,
-                      vStart, vSpan};
+    QuarterSweep turn{Vec3{},      Vec3{1, 0, 0}, Vec3{0, 0, 1}, innerRadius,
+                      innerRadius, outer,         vStart,        vSpan};
     turn.AddTo(b);
     if (pastCorner > 0) {
         const Vec2 verge{kVergeU, 0};

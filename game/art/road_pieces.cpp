@@ -61,8 +61,8 @@ MeshData BuildRoadTaper(std::string name, float fromWidth, float toWidth, float 
     const float outer = std::max(fromWidth, toWidth) / 2;
     MeshBuilder b(std::move(name));
     for (size_t i = 0; i + 1 < kU.size(); ++i)
-        b.Quad({x0[i], 0, -hz}, {x1[i], 0, hz}, {x1[i + 1], 0, hz}, {x0[i + 1], 0, -hz},
-               {kU[i], 0}, {kU[i], v}, {kU[i + 1], v}, {kU[i + 1], 0});
+        b.Quad({x0[i], 0, -hz}, {x1[i], 0, hz}, {x1[i + 1], 0, hz}, {x0[i + 1], 0, -hz}, {kU[i], 0},
+               {kU[i], v}, {kU[i + 1], v}, {kU[i + 1], 0});
     // Beside the narrower road, out to the wider one's sides: the verge.
     for (float side : {-1.0f, 1.0f}) {
         const float u = side < 0 ? kVergeU : 1 - kVergeU;
@@ -94,14 +94,15 @@ MeshData BuildRoadMitre(std::string name, float width, float turnDegrees, float 
         for (size_t i = 0; i + 1 < kU.size(); ++i) {
             const float xa = x[i], xb = x[i + 1];
             b.Quad(at(xa, z0(xa)), at(xa, z1(xa)), at(xb, z1(xb)), at(xb, z0(xb)),
-                   {kU[i], z0(xa) / repeat}, {kU[i], z1(xa) / repeat},
-                   {kU[i + 1], z1(xb) / repeat}, {kU[i + 1], z0(xb) / repeat});
+                   {kU[i], z0(xa) / repeat}, {kU[i], z1(xa) / repeat}, {kU[i + 1], z1(xb) / repeat},
+                   {kU[i + 1], z0(xb) / repeat});
         }
     };
     auto back = [&](float) { return -reach; };
     auto forth = [&](float) { return reach; };
     end(-half, arrivingRepeat, back, [&](float across) { return -mitre * across; });
-    end(half, leavingRepeat, [&](float across) { return mitre * across; }, forth);
+    end(
+        half, leavingRepeat, [&](float across) { return mitre * across; }, forth);
     return std::move(b).Build();
 }
 

@@ -113,8 +113,7 @@ TEST_F(RoadBendsTest, EveryJointCarriesOnTheTextureOfTheRoadsOnEitherSide) {
                 EXPECT_TRUE(continues) << "corner at " << world.x << ", " << world.z;
             }
             // The piece before it and the one after it.
-            EXPECT_EQ(std::count_if(onEach.begin(), onEach.end(), [](int n) { return n >= 4; }),
-                      2);
+            EXPECT_EQ(std::count_if(onEach.begin(), onEach.end(), [](int n) { return n >= 4; }), 2);
         }
     }
     EXPECT_EQ(bends, 8);
@@ -219,7 +218,8 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             int joined = 0;
             for (int n : matching) joined += n >= 12;
             int beneath = 0;
-            for (const SceneObject* ramp : DrawingMeshes(Get("Levels/Level " + std::to_string(level)), "road_straight")) {
+            for (const SceneObject* ramp :
+                 DrawingMeshes(Get("Levels/Level " + std::to_string(level)), "road_straight")) {
                 if (std::fabs(ramp->forward().y) < 0.01f) continue;
                 int under = 0;
                 for (const Vertex& v : mesh->vertices) {
@@ -260,9 +260,8 @@ TEST_F(RoadBendsTest, WidenedAndNarrowedPiecesKeepTheirKerbsAndLinesAtTheirWidth
                         return std::fabs(w.position.x - v.position.x) < 1e-5f;
                     }))
                     across.push_back(v);
-            std::sort(across.begin(), across.end(), [](const Vertex& a, const Vertex& b) {
-                return a.position.x < b.position.x;
-            });
+            std::sort(across.begin(), across.end(),
+                      [](const Vertex& a, const Vertex& b) { return a.position.x < b.position.x; });
             ASSERT_GE(across.size(), 2u);
             EXPECT_NEAR(across.front().position.x, -4, 1e-4f);
             EXPECT_NEAR(across.back().position.x, 4, 1e-4f);
@@ -296,7 +295,8 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
         for (const SceneObject* taper : DrawingMeshes(all, "road_taper")) {
             SCOPED_TRACE("level " + std::to_string(level) + " " + taper->name());
             ++tapers;
-            const MeshData* mesh = host->assets().Mesh(taper->GetComponent<MeshRenderer>()->mesh.name);
+            const MeshData* mesh =
+                host->assets().Mesh(taper->GetComponent<MeshRenderer>()->mesh.name);
             ASSERT_NE(mesh, nullptr);
             std::vector<const SceneObject*> joined;
             for (float endZ : {mesh->boundsMin.z, mesh->boundsMax.z}) {
