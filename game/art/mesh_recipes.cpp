@@ -54,6 +54,12 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // side, and its east side runs on round a corner: a kerb at its west end only.
     {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
     {"road_mouth_old_street", [] { return BuildRoadMouth("road_mouth_old_street", 16, false); }},
+    // The aisles of levels 13 and 18's car park decks, arriving at the side of the aisle they
+    // turn into where that one ends: a kerb on the inner corner only.
+    {"road_mouth_deck_76", [] { return BuildRoadMouth("road_mouth_deck_76", 7.6f, false); }},
+    {"road_mouth_deck_74", [] { return BuildRoadMouth("road_mouth_deck_74", 7.4f, false); }},
+    {"road_mouth_deck_70",
+     [] { return BuildRoadMouth("road_mouth_deck_70", 7, true, kRoadMouthDepth, false); }},
     // Level 16's side street reaches 2.2 m into the widened high street: the mouth covers it.
     {"road_mouth_high_street",
      [] { return BuildRoadMouth("road_mouth_high_street", 8, true, 2.2f); }},

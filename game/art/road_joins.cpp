@@ -70,7 +70,8 @@ struct QuarterSweep {
 
 }  // namespace
 
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth) {
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth,
+                        bool kerbAtMinusZ) {
     // Across the mouth, the stretch of the road texture between a lane's two wheel tracks:
     // asphalt in every environment (slush in the snow), at its own scale along the road.
     constexpr float kPlainU0 = 60.0f / 256, kPlainU1 = 84.0f / 256;
@@ -82,7 +83,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {
-        if (end > 0 && !kerbAtPlusZ) continue;
+        if ((end > 0 && !kerbAtPlusZ) || (end < 0 && !kerbAtMinusZ)) continue;
         QuarterSweep kerb{
             {-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r, r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;

@@ -17,10 +17,10 @@ inline constexpr float kMouthKerbRadius = 2.0f;
 // Where a side road ends against a road's side: a strip `length` along the road (local z) and
 // `depth` across, the road's edge at local x = -depth / 2 and the side road beyond it on local
 // -x. A plain stretch of road covers the road's kerb and edge line across the mouth (and the
-// side road's end, where it reaches further in), and at both ends (or only at -z) the side
-// road's kerbs curve round into the road's.
+// side road's end, where it reaches further in), and at both ends (or only at one, where the
+// road ends there in an L) the side road's kerbs curve round into the road's.
 MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
-                        float depth = kRoadMouthDepth);
+                        float depth = kRoadMouthDepth, bool kerbAtMinusZ = true);
 
 // An L corner: one road arrives along local -z in x in [r, r + 8] and turns to leave along local
 // -x in z in [r, r + 8], `r` the inner kerb's radius, the origin the centre of the turn. The

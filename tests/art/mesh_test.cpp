@@ -121,7 +121,8 @@ TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
     // Every straight road piece, widened or narrowed ones, the tapers between them and the bends
     // too, is flat.
     if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight") ||
-        GetParam().starts_with("road_taper") || GetParam().starts_with("road_bend")) {
+        GetParam().starts_with("road_mouth") || GetParam().starts_with("road_taper") ||
+        GetParam().starts_with("road_bend")) {
         for (const Vertex& v : m->vertices) EXPECT_GT(v.normal.y, 0.9f);
         return;
     }

@@ -159,8 +159,8 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                 }
             ASSERT_NE(road, nullptr);
             // Out past the road's side, on the mouth's -x where its kerbs curve: a side road at
-            // right angles, 3 m either way along the mouth, whose end lies under the mouth: at
-            // the road's side, or further in where the mouth reaches over it.
+            // right angles, 3 m either way along the mouth, that reaches the road: its end at the
+            // road's side, or further in beneath the mouth or the road.
             for (float o : {-3.0f, 3.0f}) {
                 const Vec3 beyond = centre + along * o - mouth.right() * (half + 1);
                 bool sideRoad = false;
@@ -172,13 +172,13 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                         continue;
                     const Vec3 end = p->TransformPoint({0, 0, local.z < 0 ? -20.0f : 20.0f});
                     const float across = mouth.InverseTransformPoint(end).x;
-                    sideRoad |= across > -half - 0.01f && across < half + 0.01f;
+                    sideRoad |= across > -half - 0.01f;
                 }
                 EXPECT_TRUE(sideRoad) << "at " << o;
             }
         }
     }
-    EXPECT_EQ(mouths, 11);
+    EXPECT_EQ(mouths, 14);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
