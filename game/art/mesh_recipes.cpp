@@ -98,6 +98,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"road_taper_60_74", [] { return BuildRoadTaper("road_taper_60_74", 6, 7.4f, 3); }},
     {"road_taper_60_90", [] { return BuildRoadTaper("road_taper_60_90", 6, 9, 3); }},
     {"road_taper_60_80", [] { return BuildRoadTaper("road_taper_60_80", 6, 8, 4); }},
+    // Level 20's ramp opening out onto its 18 m deck road.
+    {"road_taper_60_180", [] { return BuildRoadTaper("road_taper_60_180", 6, 18, 6); }},
     // The paved row of bays beside level 15's yard (drawn only: the ground carries the car).
     {"paving_20x6", [] { return BuildTiledPlane("paving_20x6", 20, 6, 8, true); }},
     // The kerbs round the paved yards of levels 3, 4, 6 and 10.

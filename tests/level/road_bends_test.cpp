@@ -325,7 +325,7 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
             EXPECT_NE(joined[0], joined[1]);
         }
     }
-    EXPECT_EQ(tapers, 12);
+    EXPECT_EQ(tapers, 13);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
