@@ -11,6 +11,8 @@ namespace parkade {
 namespace {
 
 constexpr float kWidth = 8;  // every road is 8 m wide; its texture spans it once
+// The texture's outermost column: asphalt, or snow piled on the bank.
+constexpr float kVergeU = 1 - 3.0f / 256;
 
 // Counter-clockwise seen from above, whichever way round the corners are given.
 void UpQuad(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 t0, Vec2 t1, Vec2 t2,
@@ -34,7 +36,6 @@ struct QuarterSweep {
 
     void AddTo(MeshBuilder& m) const {
         constexpr int kSteps = 24;  // even, so a ray runs through the square's corner
-        constexpr float kVergeU = 1 - 3.0f / 256;
         const float farEdge = radius + kWidth;
         // Out to the square's corner; each ray's points past its side are pulled in to it.
         const float corner = extent * std::numbers::sqrt2_v<float>;
@@ -69,11 +70,12 @@ struct QuarterSweep {
 
 }  // namespace
 
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ) {
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth,
+                        bool kerbAtMinusZ) {
     // Across the mouth, the stretch of the road texture between a lane's two wheel tracks:
     // asphalt in every environment (slush in the snow), at its own scale along the road.
     constexpr float kPlainU0 = 60.0f / 256, kPlainU1 = 84.0f / 256;
-    const float hx = kRoadMouthDepth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
+    const float hx = depth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
     const float v = length / kWidth;
     MeshBuilder b(std::move(name));
     UpQuad(b, {-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU0, 0}, {kPlainU0, v},
@@ -81,20 +83,27 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ) {
     // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {
-        if (end > 0 && !kerbAtPlusZ) continue;
-        QuarterSweep kerb{{-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r,
-                          r + kRoadMouthDepth};
+        if ((end > 0 && !kerbAtPlusZ) || (end < 0 && !kerbAtMinusZ)) continue;
+        QuarterSweep kerb{
+            {-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r, r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
         kerb.AddTo(b);
     }
     return std::move(b).Build();
 }
 
-MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan) {
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
+                       float pastCorner) {
     MeshBuilder b(std::move(name));
-    QuarterSweep turn{Vec3{},      Vec3{1, 0, 0},        Vec3{0, 0, 1}, innerRadius,
-                      innerRadius, innerRadius + kWidth, vStart,        vSpan};
+    const float outer = innerRadius + kWidth;
+    QuarterSweep turn{Vec3{},      Vec3{1, 0, 0}, Vec3{0, 0, 1}, innerRadius,
+                      innerRadius, outer,         vStart,        vSpan};
     turn.AddTo(b);
+    if (pastCorner > 0) {
+        const Vec2 verge{kVergeU, 0};
+        UpQuad(b, {innerRadius, 0, outer}, {outer, 0, outer}, {outer, 0, outer + pastCorner},
+               {innerRadius, 0, outer + pastCorner}, verge, verge, verge, verge);
+    }
     return std::move(b).Build();
 }
 

@@ -15,18 +15,22 @@ inline constexpr float kRoadMouthDepth = 1.25f;
 inline constexpr float kMouthKerbRadius = 2.0f;
 
 // Where a side road ends against a road's side: a strip `length` along the road (local z) and
-// kRoadMouthDepth across, the road's edge at local x = -kRoadMouthDepth / 2 and the side road
-// beyond it on local -x. A plain stretch of road covers the road's kerb and edge line across the
-// mouth, and at both ends (or only at -z) the side road's kerbs curve round into the road's.
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true);
+// `depth` across, the road's edge at local x = -depth / 2 and the side road beyond it on local
+// -x. A plain stretch of road covers the road's kerb and edge line across the mouth (and the
+// side road's end, where it reaches further in), and at both ends (or only at one, where the
+// road ends there in an L) the side road's kerbs curve round into the road's.
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
+                        float depth = kRoadMouthDepth, bool kerbAtMinusZ = true);
 
 // An L corner: one road arrives along local -z in x in [r, r + 8] and turns to leave along local
 // -x in z in [r, r + 8], `r` the inner kerb's radius, the origin the centre of the turn. The
 // road's cross-section is swept round the quarter circle (so its edge lines and centre line
 // curve); the outer corner of the square beyond it is the road's outer verge. The texture runs
 // from `vStart` at the arriving road to vStart + `vSpan` at the leaving one, measured along the
-// centre line.
-MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan);
+// centre line. Where the arriving road runs on `pastCorner` metres beyond the leaving road's
+// far side, that stub of it is covered by verge too.
+MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
+                       float pastCorner = 0);
 
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.

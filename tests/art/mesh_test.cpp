@@ -31,6 +31,9 @@ const std::set<std::string_view> kFlat = {"plane",
                                           "road_turn",
                                           "road_turn_quay",
                                           "road_turn_north_street",
+                                          "road_turn_corner_street",
+                                          "road_turn_quay_street",
+                                          "road_mouth_high_street",
                                           "road_turn_old_street",
                                           "yard_edge_24x40",
                                           "yard_edge_40x24",
@@ -115,7 +118,11 @@ TEST_P(EveryMesh, IsAWellFormedFlatShadedTriangleList) {
 TEST_P(EveryMesh, SolidPartsAreClosedAndFaceOutwards) {
     const MeshData* m = Library().Mesh(GetParam());
     ASSERT_NE(m, nullptr);
-    if (kFlat.count(GetParam())) {
+    // Every straight road piece, widened or narrowed ones, the tapers between them and the bends
+    // too, is flat.
+    if (kFlat.count(GetParam()) || GetParam().starts_with("road_straight") ||
+        GetParam().starts_with("road_mouth") || GetParam().starts_with("road_taper") ||
+        GetParam().starts_with("road_bend")) {
         for (const Vertex& v : m->vertices) EXPECT_GT(v.normal.y, 0.9f);
         return;
     }
