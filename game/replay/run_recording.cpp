@@ -14,16 +14,24 @@ namespace {
 
 constexpr char kMagic[8] = {'P', 'K', 'R', 'U', 'N', '\r', '\n', '\0'};
 // Version 1 stored every run of frames and every step at full width; version 2 codes them by
-// what they usually are (see EncodeRecording). Both read.
-constexpr uint32_t kVersion = 2;
+// what they usually are; version 3 also codes the track, to a millimetre, and values like the
+// step before (see EncodeRecording). All three read.
+constexpr uint32_t kVersion = 3;
 constexpr size_t kRunBytesV1 = 4 + 8 + 4 + 4 + 1 + 2;  // count, seconds, scales, flags, steps
 constexpr size_t kStepBytesV1 = 4 * 3 + 1;
 constexpr size_t kRunBytesV2 = 2;   // the head and the shortest length
 constexpr size_t kStepBytesV2 = 1;  // a step that repeats the one before
+constexpr size_t kRunBytesV3 = 1;   // the head of a run as long as the one before
 // More than four hours at sixty frames a second, and the clock's own cap on a frame's steps.
 constexpr uint64_t kMaxFrames = 1'000'000;
 constexpr uint64_t kMaxTrackPoints = kMaxFrames;
-constexpr size_t kTrackPointBytes = 4 * 7;
+constexpr size_t kTrackPointBytesV2 = 4 * 7;
+constexpr size_t kTrackPointBytesV3 = 7;  // a varint for each coordinate and component
+// The coded track: positions in millimetres, rotation components in 1/16384ths. The ghost only
+// draws, and this keeps it well within a millimetre and a tenth of a degree of the car.
+constexpr double kTrackMillimetres = 1000;
+constexpr double kTrackRotationSteps = 16384;
+constexpr int64_t kMaxTrackMillimetres = 1'000'000'000;  // the old limit of 1e6 m
 constexpr uint16_t kMaxStepsPerFrame = 1000;
 
 class Writer {
@@ -131,12 +139,6 @@ enum RunHead : uint8_t {
 enum StepHead : uint8_t { kSameStep = 0x80, kGasShift = 3, kBrakeShift = 5 };
 enum ValueKind : uint8_t { kZero, kOne, kMinusOne, kRaw };
 
-uint8_t KindOf(float v) {
-    if (Bitwise(v, 0.0f)) return kZero;
-    if (Bitwise(v, 1.0f)) return kOne;
-    if (Bitwise(v, -1.0f)) return kMinusOne;
-    return kRaw;
-}
 bool GetValue(Reader& r, uint8_t kind, float& v) {
     switch (kind) {
         case kZero: v = 0.0f; return true;
@@ -186,6 +188,44 @@ bool ReadFramesV1(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
     return true;
 }
 
+// A run's count less one, when its head says one follows.
+bool ReadCount(Reader& r, bool counted, const RunRecording& run, uint64_t& count,
+               std::string* error) {
+    uint64_t extra = 0;
+    if (counted && !r.Varint(extra)) return Refuse(error, "cut short");
+    if (extra >= kMaxFrames || run.frames.size() + extra + 1 > kMaxFrames)
+        return Refuse(error, "frame count out of range");
+    count = extra + 1;
+    return true;
+}
+
+// A length in nanoseconds, as its change from the last such.
+bool ReadTicks(Reader& r, uint64_t& lastNs, RecordedFrame& f, std::string* error) {
+    uint64_t change = 0;
+    if (!r.Varint(change)) return Refuse(error, "cut short");
+    const uint64_t ns = lastNs + static_cast<uint64_t>(UnZigZag(change));
+    if (ns > static_cast<uint64_t>(Time::kMaxFrameTime * 1e9))
+        return Refuse(error, "values out of range");
+    lastNs = ns;
+    f.seconds = TickSeconds(ns);
+    return true;
+}
+
+// What follows a run's length in versions 2 and 3: its scales when it has them, and how many
+// steps its frames have.
+bool ReadScalesAndSteps(Reader& r, bool scaled, uint64_t& steps, const RunRecording& run,
+                        RecordedFrame& f, std::string* error) {
+    if (scaled && !(r.Get(f.frameTimeScale) && r.Get(f.stepTimeScale)))
+        return Refuse(error, "cut short");
+    if (steps == 3 && !r.Varint(steps)) return Refuse(error, "cut short");
+    if (steps > kMaxStepsPerFrame) return Refuse(error, "frame count out of range");
+    if (steps > r.left() / kStepBytesV2) return Refuse(error, "cut short");
+    if (!Plausible(f)) return Refuse(error, "values out of range");
+    f.firstStep = static_cast<uint32_t>(run.steps.size());
+    f.stepCount = static_cast<uint32_t>(steps);
+    return true;
+}
+
 // Version 2: each run and step coded by what it usually is (see EncodeRecording).
 bool ReadFramesV2(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
     if (runs > r.left() / kRunBytesV2) return Refuse(error, "cut short");
@@ -196,29 +236,14 @@ bool ReadFramesV2(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
         if (!r.Get(head)) return Refuse(error, "cut short");
         uint64_t steps = (head >> kStepShift) & 3;
         f.flags = (head >> kFlagShift) & 3;
-        uint64_t extra = 0, change = 0;
-        if ((head & kCounted) && !r.Varint(extra)) return Refuse(error, "cut short");
-        if (extra >= kMaxFrames || run.frames.size() + extra + 1 > kMaxFrames)
-            return Refuse(error, "frame count out of range");
-        const uint64_t count = extra + 1;
+        uint64_t count = 1;
+        if (!ReadCount(r, head & kCounted, run, count, error)) return false;
         if (head & kTicks) {
-            if (!r.Varint(change)) return Refuse(error, "cut short");
-            const uint64_t ns = lastNs + static_cast<uint64_t>(UnZigZag(change));
-            if (ns > static_cast<uint64_t>(Time::kMaxFrameTime * 1e9))
-                return Refuse(error, "values out of range");
-            lastNs = ns;
-            f.seconds = TickSeconds(ns);
+            if (!ReadTicks(r, lastNs, f, error)) return false;
         } else if (!r.Get(f.seconds)) {
             return Refuse(error, "cut short");
         }
-        if ((head & kScaled) && !(r.Get(f.frameTimeScale) && r.Get(f.stepTimeScale)))
-            return Refuse(error, "cut short");
-        if (steps == 3 && !r.Varint(steps)) return Refuse(error, "cut short");
-        if (steps > kMaxStepsPerFrame) return Refuse(error, "frame count out of range");
-        if (steps > r.left() / kStepBytesV2) return Refuse(error, "cut short");
-        if (!Plausible(f)) return Refuse(error, "values out of range");
-        f.firstStep = static_cast<uint32_t>(run.steps.size());
-        f.stepCount = static_cast<uint32_t>(steps);
+        if (!ReadScalesAndSteps(r, head & kScaled, steps, run, f, error)) return false;
         for (uint64_t k = 0; k < steps; ++k) {
             uint8_t first = 0, steerKind = 0;
             if (!r.Get(first)) return Refuse(error, "cut short");
@@ -239,6 +264,258 @@ bool ReadFramesV2(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
             run.steps.push_back(s);
         }
         run.frames.insert(run.frames.end(), count, f);
+    }
+    return true;
+}
+
+
+// Version 3: a run's head byte is how its length is stored, the count flag, the scale flag, the
+// fork bits and 0, 1, 2 or more steps; each value of a step is one of a few kinds.
+enum RunHeadV3 : uint8_t {
+    kSameLength = 0,  // the length of the run before
+    kTickLength = 1,  // nanoseconds, as the change from the last such
+    kRawLength = 2,   // a double
+    kLengthMask = 3,
+    kCountedV3 = 4,
+    kScaledV3 = 8,
+    kFlagShiftV3 = 4,
+    kStepShiftV3 = 6,
+};
+// A value as one of: 0, 1, -1, the same as in the step before, the float itself, or its bits as
+// the change from the step before's (a ramp of keys moves them by little).
+enum ValueKindV3 : uint8_t { kZeroV3, kOneV3, kMinusOneV3, kSameValue, kRawValue, kBitChange, kKindsV3 };
+constexpr uint8_t kGasShiftV3 = 3, kSteerShiftV3 = 3;
+
+uint32_t BitsOf(float v) { return std::bit_cast<uint32_t>(v); }
+
+uint8_t KindOfV3(float v, const float* previous, uint64_t& change) {
+    if (Bitwise(v, 0.0f)) return kZeroV3;
+    if (Bitwise(v, 1.0f)) return kOneV3;
+    if (Bitwise(v, -1.0f)) return kMinusOneV3;
+    if (!previous) return kRawValue;
+    if (Bitwise(v, *previous)) return kSameValue;
+    change = ZigZag(static_cast<int64_t>(BitsOf(v)) - static_cast<int64_t>(BitsOf(*previous)));
+    return change < (uint64_t{1} << 21) ? kBitChange : kRawValue;  // three bytes at most
+}
+void PutValueV3(Writer& w, uint8_t kind, float v, uint64_t change) {
+    if (kind == kRawValue) w.Put(v);
+    if (kind == kBitChange) w.Varint(change);
+}
+bool GetValueV3(Reader& r, uint8_t kind, const float* previous, float& v) {
+    if (kind >= kSameValue && kind != kRawValue && !previous) return false;
+    uint64_t change = 0;
+    switch (kind) {
+        case kZeroV3: v = 0.0f; return true;
+        case kOneV3: v = 1.0f; return true;
+        case kMinusOneV3: v = -1.0f; return true;
+        case kSameValue: v = *previous; return true;
+        case kRawValue: return r.Get(v);
+        case kBitChange:
+            if (!r.Varint(change)) return false;
+            v = std::bit_cast<float>(static_cast<uint32_t>(
+                static_cast<int64_t>(BitsOf(*previous)) + UnZigZag(change)));
+            return true;
+        default: return false;
+    }
+}
+
+bool ReadFramesV3(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+    if (runs > r.left() / kRunBytesV3) return Refuse(error, "cut short");
+    uint64_t lastNs = 0;
+    const RecordedFrame* before = nullptr;
+    for (uint64_t i = 0; i < runs; ++i) {
+        uint8_t head = 0;
+        RecordedFrame f;
+        if (!r.Get(head)) return Refuse(error, "cut short");
+        uint64_t steps = head >> kStepShiftV3;
+        f.flags = (head >> kFlagShiftV3) & 3;
+        uint64_t count = 1;
+        if (!ReadCount(r, head & kCountedV3, run, count, error)) return false;
+        switch (head & kLengthMask) {
+            case kSameLength:
+                if (!before) return Refuse(error, "values out of range");
+                f.seconds = before->seconds;
+                break;
+            case kTickLength:
+                if (!ReadTicks(r, lastNs, f, error)) return false;
+                break;
+            case kRawLength:
+                if (!r.Get(f.seconds)) return Refuse(error, "cut short");
+                break;
+            default: return Refuse(error, "values out of range");
+        }
+        if (!ReadScalesAndSteps(r, head & kScaledV3, steps, run, f, error)) return false;
+        for (uint64_t k = 0; k < steps; ++k) {
+            uint8_t first = 0, second = 0;
+            if (!r.Get(first)) return Refuse(error, "cut short");
+            const RecordedStep* last = run.steps.empty() ? nullptr : &run.steps.back();
+            RecordedStep s;
+            if (first & kSameStep) {
+                if (!last || first != kSameStep) return Refuse(error, "values out of range");
+                s = *last;
+            } else {
+                if (!r.Get(second)) return Refuse(error, "cut short");
+                const uint8_t kinds[] = {static_cast<uint8_t>(first >> kGasShiftV3),
+                                         static_cast<uint8_t>(second & 7),
+                                         static_cast<uint8_t>(second >> kSteerShiftV3)};
+                for (uint8_t kind : kinds)
+                    if (kind >= kKindsV3 || (!last && kind != kRawValue && kind >= kSameValue))
+                        return Refuse(error, "values out of range");
+                s.flags = first & 7;
+                if (!(GetValueV3(r, kinds[0], last ? &last->gas : nullptr, s.gas) &&
+                      GetValueV3(r, kinds[1], last ? &last->brake : nullptr, s.brake) &&
+                      GetValueV3(r, kinds[2], last ? &last->steer : nullptr, s.steer)))
+                    return Refuse(error, "cut short");
+            }
+            if (!Plausible(s)) return Refuse(error, "values out of range");
+            run.steps.push_back(s);
+        }
+        run.frames.insert(run.frames.end(), count, f);
+        before = &run.frames.back();
+    }
+    return true;
+}
+
+void WriteFramesV3(Writer& w, const RunRecording& run) {
+    // Runs of equal frames: headless and paused stretches shrink to one entry each.
+    std::vector<std::pair<uint32_t, size_t>> runs;  // count, first frame
+    for (size_t i = 0; i < run.frames.size(); ++i) {
+        if (!runs.empty() && runs.back().first < UINT32_MAX &&
+            SameFrame(run, run.frames[runs.back().second], run.frames[i]))
+            ++runs.back().first;
+        else
+            runs.push_back({1, i});
+    }
+    w.Varint(runs.size());
+    const RecordedStep* previous = nullptr;
+    const RecordedFrame* before = nullptr;
+    uint64_t lastNs = 0;  // frame lengths change little from one frame to the next
+    for (const auto& [count, index] : runs) {
+        const RecordedFrame& f = run.frames[index];
+        uint64_t ns = 0;
+        const uint8_t length = before && Bitwise(before->seconds, f.seconds) ? kSameLength
+                               : AsTicks(f.seconds, ns)                        ? kTickLength
+                                                                               : kRawLength;
+        const bool scaled = !Bitwise(f.frameTimeScale, 1.0f) || !Bitwise(f.stepTimeScale, 1.0f);
+        const uint32_t stepCode = std::min<uint32_t>(f.stepCount, 3);
+        w.Put(static_cast<uint8_t>(length | (count > 1 ? kCountedV3 : 0) | (scaled ? kScaledV3 : 0) |
+                                   ((f.flags & 3) << kFlagShiftV3) | (stepCode << kStepShiftV3)));
+        if (count > 1) w.Varint(count - 1);
+        if (length == kTickLength) {
+            w.Varint(ZigZag(static_cast<int64_t>(ns - lastNs)));
+            lastNs = ns;
+        } else if (length == kRawLength) {
+            w.Put(f.seconds);
+        }
+        if (scaled) {
+            w.Put(f.frameTimeScale);
+            w.Put(f.stepTimeScale);
+        }
+        if (stepCode == 3) w.Varint(f.stepCount);
+        for (const RecordedStep& st : run.StepsOf(f)) {
+            if (previous && SameStep(st, *previous)) {
+                w.Put(static_cast<uint8_t>(kSameStep));
+            } else {
+                uint64_t gasChange = 0, brakeChange = 0, steerChange = 0;
+                const uint8_t gas = KindOfV3(st.gas, previous ? &previous->gas : nullptr, gasChange);
+                const uint8_t brake = KindOfV3(st.brake, previous ? &previous->brake : nullptr, brakeChange);
+                const uint8_t steer = KindOfV3(st.steer, previous ? &previous->steer : nullptr, steerChange);
+                w.Put(static_cast<uint8_t>((st.flags & 7) | (gas << kGasShiftV3)));
+                w.Put(static_cast<uint8_t>(brake | (steer << kSteerShiftV3)));
+                PutValueV3(w, gas, st.gas, gasChange);
+                PutValueV3(w, brake, st.brake, brakeChange);
+                PutValueV3(w, steer, st.steer, steerChange);
+            }
+            previous = &st;
+        }
+        before = &f;
+    }
+}
+
+// The track of versions 1 and 2: seven floats a point.
+bool ReadTrackFloats(Reader& r, RunRecording& run, std::string* error) {
+    uint64_t points = 0;
+    if (!r.Get(points)) return Refuse(error, "cut short");
+    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytesV2)
+        return Refuse(error, "cut short");
+    run.track.resize(points);
+    for (TrackPoint& p : run.track) {
+        float v[7];
+        for (float& x : v) r.Get(x);
+        for (float x : v)
+            if (!std::isfinite(x) || std::fabs(x) > 1e6f) return Refuse(error, "values out of range");
+        p.position = {v[0], v[1], v[2]};
+        p.rotation = {v[3], v[4], v[5], v[6]};
+    }
+    return true;
+}
+
+// Version 3's track: each coordinate and component in whole steps, as a zigzag varint of how
+// far it is from where the two points before say it would be. A car moves smoothly, so most of
+// them take a byte.
+struct TrackSteps {
+    int64_t v[7];
+};
+TrackSteps Quantised(const TrackPoint& p, const TrackSteps* before) {
+    Quat q = p.rotation.Normalized();
+    // q and -q are the same turn: take the one nearer the last, so the components run on.
+    if (before) {
+        const double dot = q.x * before->v[3] + q.y * before->v[4] + q.z * before->v[5] + q.w * before->v[6];
+        if (dot < 0) q = {-q.x, -q.y, -q.z, -q.w};
+    }
+    TrackSteps s;
+    const float parts[] = {p.position.x, p.position.y, p.position.z, q.x, q.y, q.z, q.w};
+    for (int i = 0; i < 7; ++i)
+        s.v[i] = std::llround(parts[i] * (i < 3 ? kTrackMillimetres : kTrackRotationSteps));
+    return s;
+}
+int64_t Predicted(const std::vector<TrackSteps>& done, int i) {
+    const size_t n = done.size();
+    if (n == 0) return 0;
+    if (n == 1) return done[0].v[i];
+    // Two's-complement wrap rather than overflow: a hostile file only ever gives a value that
+    // the range check refuses.
+    return static_cast<int64_t>(2 * static_cast<uint64_t>(done[n - 1].v[i]) -
+                                static_cast<uint64_t>(done[n - 2].v[i]));
+}
+
+void WriteTrackV3(Writer& w, const std::vector<TrackPoint>& track) {
+    w.Varint(track.size());
+    std::vector<TrackSteps> done;
+    done.reserve(track.size());
+    for (const TrackPoint& p : track) {
+        const TrackSteps s = Quantised(p, done.empty() ? nullptr : &done.back());
+        for (int i = 0; i < 7; ++i) w.Varint(ZigZag(s.v[i] - Predicted(done, i)));
+        done.push_back(s);
+    }
+}
+
+bool ReadTrackV3(Reader& r, RunRecording& run, std::string* error) {
+    uint64_t points = 0;
+    if (!r.Varint(points)) return Refuse(error, "cut short");
+    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytesV3)
+        return Refuse(error, "cut short");
+    std::vector<TrackSteps> done;
+    done.reserve(points);
+    run.track.resize(points);
+    for (TrackPoint& p : run.track) {
+        TrackSteps s;
+        for (int i = 0; i < 7; ++i) {
+            uint64_t change = 0;
+            if (!r.Varint(change)) return Refuse(error, "cut short");
+            s.v[i] = static_cast<int64_t>(static_cast<uint64_t>(Predicted(done, i)) +
+                                          static_cast<uint64_t>(UnZigZag(change)));
+            const int64_t limit = i < 3 ? kMaxTrackMillimetres : static_cast<int64_t>(kTrackRotationSteps);
+            if (s.v[i] < -limit || s.v[i] > limit) return Refuse(error, "values out of range");
+        }
+        const Quat q{static_cast<float>(s.v[3] / kTrackRotationSteps), static_cast<float>(s.v[4] / kTrackRotationSteps),
+                     static_cast<float>(s.v[5] / kTrackRotationSteps), static_cast<float>(s.v[6] / kTrackRotationSteps)};
+        if (s.v[3] == 0 && s.v[4] == 0 && s.v[5] == 0 && s.v[6] == 0)
+            return Refuse(error, "values out of range");
+        p.position = {static_cast<float>(s.v[0] / kTrackMillimetres), static_cast<float>(s.v[1] / kTrackMillimetres),
+                      static_cast<float>(s.v[2] / kTrackMillimetres)};
+        p.rotation = q.Normalized();
+        done.push_back(s);
     }
     return true;
 }
@@ -287,58 +564,8 @@ std::string EncodeRecording(const RunRecording& run) {
     w.Put(static_cast<uint8_t>(run.ending));
     w.Put(run.timeLeft);
     w.Put(run.health);
-    // Runs of equal frames: headless and paused stretches shrink to one entry each.
-    std::vector<std::pair<uint32_t, size_t>> runs;  // count, first frame
-    for (size_t i = 0; i < run.frames.size(); ++i) {
-        if (!runs.empty() && runs.back().first < UINT32_MAX &&
-            SameFrame(run, run.frames[runs.back().second], run.frames[i]))
-            ++runs.back().first;
-        else
-            runs.push_back({1, i});
-    }
-    w.Varint(runs.size());
-    const RecordedStep* previous = nullptr;
-    uint64_t lastNs = 0;  // frame lengths change little from one frame to the next
-    for (const auto& [count, index] : runs) {
-        const RecordedFrame& f = run.frames[index];
-        uint64_t ns = 0;
-        const bool ticks = AsTicks(f.seconds, ns);
-        const bool scaled = !Bitwise(f.frameTimeScale, 1.0f) || !Bitwise(f.stepTimeScale, 1.0f);
-        const uint32_t stepCode = std::min<uint32_t>(f.stepCount, 3);
-        w.Put(static_cast<uint8_t>((count > 1 ? kCounted : 0) | (ticks ? kTicks : 0) |
-                                   (scaled ? kScaled : 0) | ((f.flags & 3) << kFlagShift) |
-                                   (stepCode << kStepShift)));
-        if (count > 1) w.Varint(count - 1);
-        if (ticks) {
-            w.Varint(ZigZag(static_cast<int64_t>(ns - lastNs)));
-            lastNs = ns;
-        } else {
-            w.Put(f.seconds);
-        }
-        if (scaled) {
-            w.Put(f.frameTimeScale);
-            w.Put(f.stepTimeScale);
-        }
-        if (stepCode == 3) w.Varint(f.stepCount);
-        for (const RecordedStep& st : run.StepsOf(f)) {
-            if (previous && SameStep(st, *previous)) {
-                w.Put(static_cast<uint8_t>(kSameStep));
-            } else {
-                const uint8_t gas = KindOf(st.gas), brake = KindOf(st.brake), steer = KindOf(st.steer);
-                w.Put(static_cast<uint8_t>((st.flags & 7) | (gas << kGasShift) | (brake << kBrakeShift)));
-                w.Put(steer);
-                if (gas == kRaw) w.Put(st.gas);
-                if (brake == kRaw) w.Put(st.brake);
-                if (steer == kRaw) w.Put(st.steer);
-            }
-            previous = &st;
-        }
-    }
-    w.Put(static_cast<uint64_t>(run.track.size()));
-    for (const TrackPoint& p : run.track)
-        for (float v : {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
-                        p.rotation.z, p.rotation.w})
-            w.Put(v);
+    WriteFramesV3(w, run);
+    WriteTrackV3(w, run.track);
     return w.take();
 }
 
@@ -348,7 +575,7 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
     Reader r(bytes.substr(sizeof kMagic));
     uint32_t version = 0;
     if (!r.Get(version)) return Fail(error, "cut short");
-    if (version != 1 && version != kVersion)
+    if (version < 1 || version > kVersion)
         return Fail(error, "recorded by version " + std::to_string(version));
     RunRecording run;
     uint8_t ending = 0;
@@ -362,21 +589,12 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
     run.ending = static_cast<RunEnding>(ending);
     if (!InRange(run.fixedStep, 1e-4f, 1) || !std::isfinite(run.timeLeft))
         return Fail(error, "values out of range");
-    const bool read = version == 1 ? ReadFramesV1(r, runs, run, error) : ReadFramesV2(r, runs, run, error);
+    const bool read = version == 1   ? ReadFramesV1(r, runs, run, error)
+                      : version == 2 ? ReadFramesV2(r, runs, run, error)
+                                     : ReadFramesV3(r, runs, run, error);
     if (!read) return std::nullopt;
-    uint64_t points = 0;
-    if (!r.Get(points)) return Fail(error, "cut short");
-    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytes)
-        return Fail(error, "cut short");
-    run.track.resize(points);
-    for (TrackPoint& p : run.track) {
-        float v[7];
-        for (float& x : v) r.Get(x);
-        for (float x : v)
-            if (!std::isfinite(x) || std::fabs(x) > 1e6f) return Fail(error, "values out of range");
-        p.position = {v[0], v[1], v[2]};
-        p.rotation = {v[3], v[4], v[5], v[6]};
-    }
+    if (!(version < 3 ? ReadTrackFloats(r, run, error) : ReadTrackV3(r, run, error)))
+        return std::nullopt;
     if (r.left() != 0) return Fail(error, "bytes after the last frame");
     return run;
 }
