@@ -8,6 +8,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/atomic_file.h"
+#include "engine/data/deflate.h"
 
 namespace parkade {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr char kMagic[8] = {'P', 'K', 'R', 'U', 'N', '\r', '\n', '\0'};
 // Version 1 stored every run of frames and every step at full width; version 2 codes them by
 // what they usually are; version 3 also codes the track, to a millimetre, and values like the
-// step before (see EncodeRecording). All three read.
+// step before, and deflates all that follows the header (see EncodeRecording). All three read.
 constexpr uint32_t kVersion = 3;
 constexpr size_t kRunBytesV1 = 4 + 8 + 4 + 4 + 1 + 2;  // count, seconds, scales, flags, steps
 constexpr size_t kStepBytesV1 = 4 * 3 + 1;
@@ -33,6 +34,10 @@ constexpr double kTrackMillimetres = 1000;
 constexpr double kTrackRotationSteps = 16384;
 constexpr int64_t kMaxTrackMillimetres = 1'000'000'000;  // the old limit of 1e6 m
 constexpr uint16_t kMaxStepsPerFrame = 1000;
+// The coded frames and track of version 3, before deflating: far more than the most frames, and
+// never more than deflate can make of the packed bytes.
+constexpr uint64_t kMaxBodyBytes = 64u << 20;
+constexpr uint64_t kMostDeflateGrowth = 1032;
 
 class Writer {
 public:
@@ -74,6 +79,7 @@ public:
         return false;
     }
     size_t left() const { return in_.size() - at_; }
+    std::string_view Rest() const { return in_.substr(at_); }
 
 private:
     std::string_view in_;
@@ -564,8 +570,15 @@ std::string EncodeRecording(const RunRecording& run) {
     w.Put(static_cast<uint8_t>(run.ending));
     w.Put(run.timeLeft);
     w.Put(run.health);
-    WriteFramesV3(w, run);
-    WriteTrackV3(w, run.track);
+    // Frames and track, deflated: a headless run's patterns and a held key pack small.
+    Writer body;
+    WriteFramesV3(body, run);
+    WriteTrackV3(body, run.track);
+    const std::string coded = body.take();
+    const std::string packed = Deflate(coded);
+    w.Varint(coded.size());
+    w.Varint(packed.size());
+    w.Bytes(packed.data(), packed.size());
     return w.take();
 }
 
@@ -579,23 +592,35 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
         return Fail(error, "recorded by version " + std::to_string(version));
     RunRecording run;
     uint8_t ending = 0;
-    uint64_t runs = 0;
     bool ok = r.Get(run.level) && r.Get(run.vehicle);
     for (uint64_t& s : run.random) ok = ok && r.Get(s);
-    ok = ok && r.Get(run.fixedStep) && r.Get(ending) && r.Get(run.timeLeft) &&
-         r.Get(run.health) && (version == 1 ? r.Get(runs) : r.Varint(runs));
+    ok = ok && r.Get(run.fixedStep) && r.Get(ending) && r.Get(run.timeLeft) && r.Get(run.health);
     if (!ok) return Fail(error, "cut short");
     if (ending > static_cast<uint8_t>(RunEnding::Failed)) return Fail(error, "unknown ending");
     run.ending = static_cast<RunEnding>(ending);
     if (!InRange(run.fixedStep, 1e-4f, 1) || !std::isfinite(run.timeLeft))
         return Fail(error, "values out of range");
-    const bool read = version == 1   ? ReadFramesV1(r, runs, run, error)
-                      : version == 2 ? ReadFramesV2(r, runs, run, error)
-                                     : ReadFramesV3(r, runs, run, error);
-    if (!read) return std::nullopt;
-    if (!(version < 3 ? ReadTrackFloats(r, run, error) : ReadTrackV3(r, run, error)))
-        return std::nullopt;
-    if (r.left() != 0) return Fail(error, "bytes after the last frame");
+    if (version < 3) {
+        uint64_t runs = 0;
+        if (!(version == 1 ? r.Get(runs) : r.Varint(runs))) return Fail(error, "cut short");
+        const bool read = version == 1 ? ReadFramesV1(r, runs, run, error) : ReadFramesV2(r, runs, run, error);
+        if (!read || !ReadTrackFloats(r, run, error)) return std::nullopt;
+        if (r.left() != 0) return Fail(error, "bytes after the last frame");
+        return run;
+    }
+    uint64_t size = 0, packedSize = 0;
+    if (!(r.Varint(size) && r.Varint(packedSize))) return Fail(error, "cut short");
+    if (packedSize > r.left()) return Fail(error, "cut short");
+    if (packedSize < r.left()) return Fail(error, "bytes after the last frame");
+    if (size > kMaxBodyBytes || size > packedSize * kMostDeflateGrowth)
+        return Fail(error, "frame count out of range");
+    std::optional<std::string> body = Inflate(r.Rest(), size);
+    if (!body) return Fail(error, "damaged");
+    Reader b(*body);
+    uint64_t runs = 0;
+    if (!b.Varint(runs)) return Fail(error, "cut short");
+    if (!ReadFramesV3(b, runs, run, error) || !ReadTrackV3(b, run, error)) return std::nullopt;
+    if (b.left() != 0) return Fail(error, "bytes after the last frame");
     return run;
 }
 

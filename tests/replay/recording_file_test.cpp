@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/data/deflate.h"
 #include "game/replay/run_recording.h"
 
 namespace parkade {
@@ -251,9 +252,20 @@ TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
     const std::string good = EncodeRecording(one);
     const size_t runsAt = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;  // the varint count of runs
     const std::string header = good.substr(0, runsAt);
-    auto file = [&](const std::string& runs, std::string track = std::string(1, '\0')) {
-        return header + runs + track;
+    auto varint = [](uint64_t v) {
+        std::string out;
+        for (; v >= 0x80; v >>= 7) out.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        return out + static_cast<char>(v);
     };
+    // The header, then the sizes of the coded frames and track and of their deflated form.
+    auto packed = [&](const std::string& body) {
+        const std::string p = Deflate(body);
+        return header + varint(body.size()) + varint(p.size()) + p;
+    };
+    auto file = [&](const std::string& runs, std::string track = std::string(1, '\0')) {
+        return packed(runs + track);
+    };
+    const std::string oneFrame = std::string("\x01\x01\x02", 3) + std::string(1, '\0');
     auto track = [&](const std::string& points) { return file(std::string(1, '\0'), points); };
     const std::string noWhere(6, '\0');
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -289,6 +301,16 @@ TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
         {"a track turn past one", track(std::string("\x01\x00\x00\x00\x82\x80\x02\x00\x00\x00", 10)),
          "values out of range"},
         {"a track turned by nothing", track(std::string("\x01\x00", 2) + noWhere), "values out of range"},
+        {"bytes after the track", file(oneFrame + "x"), "bytes after the last frame"},
+        {"packed bytes that do not unpack", header + varint(4) + varint(4) + "junk", "damaged"},
+        {"packed bytes unpacking to more than said",
+         header + varint(3) + varint(Deflate(oneFrame).size()) + Deflate(oneFrame), "damaged"},
+        {"packed bytes unpacking to less than said",
+         header + varint(5) + varint(Deflate(oneFrame).size()) + Deflate(oneFrame), "damaged"},
+        {"more unpacked than deflate can make", header + varint(1u << 20) + varint(4) + "junk",
+         "frame count out of range"},
+        {"fewer packed bytes than said", header + varint(4) + varint(9) + "junk", "cut short"},
+        {"bytes after the packed ones", file(oneFrame) + "x", "bytes after the last frame"},
     };
     for (const Case& c : cases) {
         std::string error;
