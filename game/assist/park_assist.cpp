@@ -123,11 +123,12 @@ void ParkAssist::PlaceMarks(const CarController& car) {
             mark->SetRotation(body.rotation() * p.heading);
         }
     // The front corners from where they are now: the outer one is what clips a post in a turn.
+    // Their marks fall between the wheels' marks, which they cover when the car runs straight.
     for (int corner = 0; corner < 2; ++corner)
         for (int i = 0; i < kSweepMarks; ++i) {
             SceneObject* mark = sweep_[static_cast<size_t>(corner * kSweepMarks + i)].get();
             if (!mark) continue;
-            const float along = direction * kSweepSpacing * static_cast<float>(i + 1);
+            const float along = direction * kSweepSpacing * (static_cast<float>(i) + 0.5f);
             const PathPoint p =
                 PredictCarPoint(geometry_, steer, along, frontCorner(corner == 0 ? -1.0f : 1.0f));
             mark->SetPosition(body.TransformPoint(p.position + Vec3{0, 0.035f, 0}));

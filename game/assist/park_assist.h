@@ -26,8 +26,8 @@ public:
     static constexpr std::string_view kPrefKey = pref_keys::kParkAssist;
     static constexpr int kMarksPerTrack = 12;
     static constexpr float kMarkSpacing = 0.5f;  // m along the track
-    static constexpr int kSweepMarks = 10;
-    static constexpr float kSweepSpacing = 0.3f;  // m the rear axle goes between corner marks
+    static constexpr int kSweepMarks = 12;
+    static constexpr float kSweepSpacing = 0.5f;  // m the rear axle goes between corner marks
     static constexpr float kSensorRange = 2.5f;  // m; nearer than this shows
     static constexpr float kAmber = 1.0f, kRed = 0.4f;
 
