@@ -287,39 +287,95 @@ enum RunHeadV3 : uint8_t {
     kFlagShiftV3 = 4,
     kStepShiftV3 = 6,
 };
-// A value as one of: 0, 1, -1, the same as in the step before, the float itself, or its bits as
-// the change from the step before's (a ramp of keys moves them by little).
-enum ValueKindV3 : uint8_t { kZeroV3, kOneV3, kMinusOneV3, kSameValue, kRawValue, kBitChange, kKindsV3 };
+// A value as one of: 0, 1, -1, the same as in the step before, the float itself, its bits as
+// the change from the step before's, or its bits as the change from where the two steps before
+// lead in the time since: a key's ramp moves a value by its rate times each frame's length.
+enum ValueKindV3 : uint8_t {
+    kZeroV3, kOneV3, kMinusOneV3, kSameValue, kRawValue, kBitChange, kRampValue, kKindsV3
+};
 constexpr uint8_t kGasShiftV3 = 3, kSteerShiftV3 = 3;
+constexpr uint64_t kMostChange = uint64_t{1} << 21;  // three bytes of varint at most
 
 uint32_t BitsOf(float v) { return std::bit_cast<uint32_t>(v); }
 
-uint8_t KindOfV3(float v, const float* previous, uint64_t& change) {
+// The last two steps coded and the game time of their frames, the same on both sides.
+struct StepHistory {
+    RecordedStep last, beforeLast;
+    double lastTime = 0, beforeLastTime = 0;
+    int seen = 0;
+    void Push(const RecordedStep& s, double time) {
+        beforeLast = last;
+        beforeLastTime = lastTime;
+        last = s;
+        lastTime = time;
+        seen = std::min(seen + 1, 2);
+    }
+    static float Of(const RecordedStep& s, int field) {
+        return field == 0 ? s.gas : field == 1 ? s.brake : s.steer;
+    }
+    // Where the value runs on to at `now`, at the pace of the two steps before.
+    bool Ramp(int field, double now, float& out) const {
+        if (seen < 2 || !(lastTime > beforeLastTime)) return false;
+        const double v1 = Of(last, field), v0 = Of(beforeLast, field);
+        out = static_cast<float>(v1 + (v1 - v0) * (now - lastTime) / (lastTime - beforeLastTime));
+        return std::isfinite(out);
+    }
+};
+
+uint64_t BitChange(float v, float from) {
+    return ZigZag(static_cast<int64_t>(BitsOf(v)) - static_cast<int64_t>(BitsOf(from)));
+}
+float ChangedBits(float from, uint64_t change) {
+    return std::bit_cast<float>(static_cast<uint32_t>(static_cast<int64_t>(BitsOf(from)) + UnZigZag(change)));
+}
+
+uint8_t KindOfV3(float v, const StepHistory& h, int field, double now, uint64_t& change) {
     if (Bitwise(v, 0.0f)) return kZeroV3;
     if (Bitwise(v, 1.0f)) return kOneV3;
     if (Bitwise(v, -1.0f)) return kMinusOneV3;
-    if (!previous) return kRawValue;
-    if (Bitwise(v, *previous)) return kSameValue;
-    change = ZigZag(static_cast<int64_t>(BitsOf(v)) - static_cast<int64_t>(BitsOf(*previous)));
-    return change < (uint64_t{1} << 21) ? kBitChange : kRawValue;  // three bytes at most
+    if (h.seen == 0) return kRawValue;
+    const float last = StepHistory::Of(h.last, field);
+    if (Bitwise(v, last)) return kSameValue;
+    change = BitChange(v, last);
+    uint8_t kind = kBitChange;
+    float ramp = 0;
+    if (h.Ramp(field, now, ramp) && BitChange(v, ramp) < change) {
+        change = BitChange(v, ramp);
+        kind = kRampValue;
+    }
+    return change < kMostChange ? kind : static_cast<uint8_t>(kRawValue);
 }
 void PutValueV3(Writer& w, uint8_t kind, float v, uint64_t change) {
     if (kind == kRawValue) w.Put(v);
-    if (kind == kBitChange) w.Varint(change);
+    if (kind == kBitChange || kind == kRampValue) w.Varint(change);
 }
-bool GetValueV3(Reader& r, uint8_t kind, const float* previous, float& v) {
-    if (kind >= kSameValue && kind != kRawValue && !previous) return false;
+// A known kind, with the steps before that it needs.
+bool Decodable(uint8_t kind, const StepHistory& h, int field, double now) {
+    float ramp = 0;
+    if (kind == kSameValue || kind == kBitChange) return h.seen > 0;
+    if (kind == kRampValue) return h.Ramp(field, now, ramp);
+    return kind < kKindsV3;
+}
+// False when the bytes run out (or, for a kind Decodable refuses, always).
+bool GetValueV3(Reader& r, uint8_t kind, const StepHistory& h, int field, double now, float& v) {
     uint64_t change = 0;
+    float ramp = 0;
     switch (kind) {
         case kZeroV3: v = 0.0f; return true;
         case kOneV3: v = 1.0f; return true;
         case kMinusOneV3: v = -1.0f; return true;
-        case kSameValue: v = *previous; return true;
         case kRawValue: return r.Get(v);
+        case kSameValue:
+            if (h.seen == 0) return false;
+            v = StepHistory::Of(h.last, field);
+            return true;
         case kBitChange:
-            if (!r.Varint(change)) return false;
-            v = std::bit_cast<float>(static_cast<uint32_t>(
-                static_cast<int64_t>(BitsOf(*previous)) + UnZigZag(change)));
+            if (h.seen == 0 || !r.Varint(change)) return false;
+            v = ChangedBits(StepHistory::Of(h.last, field), change);
+            return true;
+        case kRampValue:
+            if (!h.Ramp(field, now, ramp) || !r.Varint(change)) return false;
+            v = ChangedBits(ramp, change);
             return true;
         default: return false;
     }
@@ -329,6 +385,8 @@ bool ReadFramesV3(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
     if (runs > r.left() / kRunBytesV3) return Refuse(error, "cut short");
     uint64_t lastNs = 0;
     const RecordedFrame* before = nullptr;
+    StepHistory history;
+    double clock = 0;  // game time at the end of the run's first frame
     for (uint64_t i = 0; i < runs; ++i) {
         uint8_t head = 0;
         RecordedFrame f;
@@ -351,30 +409,31 @@ bool ReadFramesV3(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
             default: return Refuse(error, "values out of range");
         }
         if (!ReadScalesAndSteps(r, head & kScaledV3, steps, run, f, error)) return false;
+        const double now = clock + f.seconds;
+        clock += f.seconds * static_cast<double>(count);
         for (uint64_t k = 0; k < steps; ++k) {
             uint8_t first = 0, second = 0;
             if (!r.Get(first)) return Refuse(error, "cut short");
-            const RecordedStep* last = run.steps.empty() ? nullptr : &run.steps.back();
             RecordedStep s;
             if (first & kSameStep) {
-                if (!last || first != kSameStep) return Refuse(error, "values out of range");
-                s = *last;
+                if (history.seen == 0 || first != kSameStep) return Refuse(error, "values out of range");
+                s = history.last;
             } else {
                 if (!r.Get(second)) return Refuse(error, "cut short");
                 const uint8_t kinds[] = {static_cast<uint8_t>(first >> kGasShiftV3),
                                          static_cast<uint8_t>(second & 7),
                                          static_cast<uint8_t>(second >> kSteerShiftV3)};
-                for (uint8_t kind : kinds)
-                    if (kind >= kKindsV3 || (!last && kind != kRawValue && kind >= kSameValue))
-                        return Refuse(error, "values out of range");
                 s.flags = first & 7;
-                if (!(GetValueV3(r, kinds[0], last ? &last->gas : nullptr, s.gas) &&
-                      GetValueV3(r, kinds[1], last ? &last->brake : nullptr, s.brake) &&
-                      GetValueV3(r, kinds[2], last ? &last->steer : nullptr, s.steer)))
-                    return Refuse(error, "cut short");
+                float* values[] = {&s.gas, &s.brake, &s.steer};
+                for (int v = 0; v < 3; ++v) {
+                    if (!Decodable(kinds[v], history, v, now)) return Refuse(error, "values out of range");
+                    if (!GetValueV3(r, kinds[v], history, v, now, *values[v]))
+                        return Refuse(error, "cut short");
+                }
             }
             if (!Plausible(s)) return Refuse(error, "values out of range");
             run.steps.push_back(s);
+            history.Push(s, now);
         }
         run.frames.insert(run.frames.end(), count, f);
         before = &run.frames.back();
@@ -393,8 +452,9 @@ void WriteFramesV3(Writer& w, const RunRecording& run) {
             runs.push_back({1, i});
     }
     w.Varint(runs.size());
-    const RecordedStep* previous = nullptr;
     const RecordedFrame* before = nullptr;
+    StepHistory history;
+    double clock = 0;
     uint64_t lastNs = 0;  // frame lengths change little from one frame to the next
     for (const auto& [count, index] : runs) {
         const RecordedFrame& f = run.frames[index];
@@ -418,21 +478,21 @@ void WriteFramesV3(Writer& w, const RunRecording& run) {
             w.Put(f.stepTimeScale);
         }
         if (stepCode == 3) w.Varint(f.stepCount);
+        const double now = clock + f.seconds;
+        clock += f.seconds * static_cast<double>(count);
         for (const RecordedStep& st : run.StepsOf(f)) {
-            if (previous && SameStep(st, *previous)) {
+            if (history.seen > 0 && SameStep(st, history.last)) {
                 w.Put(static_cast<uint8_t>(kSameStep));
             } else {
-                uint64_t gasChange = 0, brakeChange = 0, steerChange = 0;
-                const uint8_t gas = KindOfV3(st.gas, previous ? &previous->gas : nullptr, gasChange);
-                const uint8_t brake = KindOfV3(st.brake, previous ? &previous->brake : nullptr, brakeChange);
-                const uint8_t steer = KindOfV3(st.steer, previous ? &previous->steer : nullptr, steerChange);
-                w.Put(static_cast<uint8_t>((st.flags & 7) | (gas << kGasShiftV3)));
-                w.Put(static_cast<uint8_t>(brake | (steer << kSteerShiftV3)));
-                PutValueV3(w, gas, st.gas, gasChange);
-                PutValueV3(w, brake, st.brake, brakeChange);
-                PutValueV3(w, steer, st.steer, steerChange);
+                uint64_t changes[3] = {};
+                const float values[] = {st.gas, st.brake, st.steer};
+                uint8_t kinds[3];
+                for (int v = 0; v < 3; ++v) kinds[v] = KindOfV3(values[v], history, v, now, changes[v]);
+                w.Put(static_cast<uint8_t>((st.flags & 7) | (kinds[0] << kGasShiftV3)));
+                w.Put(static_cast<uint8_t>(kinds[1] | (kinds[2] << kSteerShiftV3)));
+                for (int v = 0; v < 3; ++v) PutValueV3(w, kinds[v], values[v], changes[v]);
             }
-            previous = &st;
+            history.Push(st, now);
         }
         before = &f;
     }

@@ -159,6 +159,14 @@ TEST(RecordingFile, WindowFramesAndStepsComeBackExactlyAndOldFilesStillRead) {
         if (i % 11 == 0) run.AddFrame(f, turning);
         else run.AddFrame(f, i % 3 ? std::span<const RecordedStep>(held) : std::span<const RecordedStep>());
     }
+    // A key's ramp, as the keyboard steers: a rate times each frame's length, stopping at 1.
+    float steer = -0.9f;
+    for (int64_t i = 0; i < 300; ++i) {
+        const RecordedFrame f{WindowFrame(16'000'000 + i * 7919 % 900'000), 1, 1, 0};
+        steer = std::min(steer + 3.0f * static_cast<float>(f.seconds), 1.0f);
+        const RecordedStep ramp[] = {{0.5f, 0, steer, 0}};
+        run.AddFrame(f, i % 6 == 5 ? std::span<const RecordedStep>() : std::span<const RecordedStep>(ramp));
+    }
     run.AddFrame({Time::kMaxFrameTime, 0, 0, 0}, {});  // a frame the clock cut short
     run.AddFrame({WindowFrame(0), 1, 1, 0}, {});
     run.track = {{{1, 2, 3}, {0, 0, 0, 1}}, {{1.5f, 2, 3}, {0, 0.1f, 0, 0.99f}}};
@@ -290,6 +298,10 @@ TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
          "frame count out of range"},
         {"a repeat with no step before", file("\x01\x41\x02\x80"), "values out of range"},
         {"a value like none before", file(std::string("\x01\x41\x02\x18\x00", 5)), "values out of range"},
+        {"a ramp with one step before",
+         file(std::string("\x02\x41\x02\x20\x00\x00\x00\x00\x3f\x41\x00\x30\x00\x00", 14)),
+         "values out of range"},
+        {"an unknown gas kind", file(std::string("\x01\x41\x02\x38\x00", 5)), "values out of range"},
         {"an unknown steer kind", file(std::string("\x01\x41\x02\x00\x30", 5)), "values out of range"},
         {"a gas of 2", file(std::string("\x01\x41\x02\x20\x00\x00\x00\x00\x40", 9)),
          "values out of range"},
