@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/data/atomic_file.h"
 #include "engine/data/deflate.h"
+#include "game/replay/byte_coding.h"
+#include "game/replay/track_coding.h"
 
 namespace parkade {
 namespace {
@@ -25,66 +27,11 @@ constexpr size_t kStepBytesV2 = 1;  // a step that repeats the one before
 constexpr size_t kRunBytesV3 = 1;   // the head of a run as long as the one before
 // More than four hours at sixty frames a second, and the clock's own cap on a frame's steps.
 constexpr uint64_t kMaxFrames = 1'000'000;
-constexpr uint64_t kMaxTrackPoints = kMaxFrames;
-constexpr size_t kTrackPointBytesV2 = 4 * 7;
-constexpr size_t kTrackPointBytesV3 = 7;  // a varint for each coordinate and component
-// The coded track: positions in millimetres, rotation components in 1/16384ths. The ghost only
-// draws, and this keeps it well within a millimetre and a tenth of a degree of the car.
-constexpr double kTrackMillimetres = 1000;
-constexpr double kTrackRotationSteps = 16384;
-constexpr int64_t kMaxTrackMillimetres = 1'000'000'000;  // the old limit of 1e6 m
 constexpr uint16_t kMaxStepsPerFrame = 1000;
 // The coded frames and track of version 3, before deflating: far more than the most frames, and
 // never more than deflate can make of the packed bytes.
 constexpr uint64_t kMaxBodyBytes = 64u << 20;
 constexpr uint64_t kMostDeflateGrowth = 1032;
-
-class Writer {
-public:
-    template <typename T>
-    void Put(T v) {
-        // Little-endian on every machine we ship to; the assert keeps it honest.
-        static_assert(std::endian::native == std::endian::little);
-        out_.append(reinterpret_cast<const char*>(&v), sizeof v);
-    }
-    void Bytes(const char* p, size_t n) { out_.append(p, n); }
-    void Varint(uint64_t v) {
-        for (; v >= 0x80; v >>= 7) out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
-        out_.push_back(static_cast<char>(v));
-    }
-    std::string take() { return std::move(out_); }
-
-private:
-    std::string out_;
-};
-
-class Reader {
-public:
-    explicit Reader(std::string_view in) : in_(in) {}
-    template <typename T>
-    bool Get(T& v) {
-        if (in_.size() - at_ < sizeof v) return false;
-        std::memcpy(&v, in_.data() + at_, sizeof v);
-        at_ += sizeof v;
-        return true;
-    }
-    bool Varint(uint64_t& v) {
-        v = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            uint8_t b = 0;
-            if (!Get(b)) return false;
-            v |= static_cast<uint64_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) return shift < 63 || b <= 1;  // no bits past the 64th
-        }
-        return false;
-    }
-    size_t left() const { return in_.size() - at_; }
-    std::string_view Rest() const { return in_.substr(at_); }
-
-private:
-    std::string_view in_;
-    size_t at_ = 0;
-};
 
 bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
@@ -119,9 +66,6 @@ bool SameFrame(const RunRecording& run, const RecordedFrame& a, const RecordedFr
 
 // A window frame's length is whole nanoseconds of the steady clock, turned into seconds the way
 // FrameClock does; such a length is stored as its nanoseconds.
-uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
-int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
-
 double TickSeconds(uint64_t ns) {
     return std::chrono::duration<double>(std::chrono::nanoseconds(static_cast<int64_t>(ns))).count();
 }
@@ -145,7 +89,7 @@ enum RunHead : uint8_t {
 enum StepHead : uint8_t { kSameStep = 0x80, kGasShift = 3, kBrakeShift = 5 };
 enum ValueKind : uint8_t { kZero, kOne, kMinusOne, kRaw };
 
-bool GetValue(Reader& r, uint8_t kind, float& v) {
+bool GetValue(ByteReader& r, uint8_t kind, float& v) {
     switch (kind) {
         case kZero: v = 0.0f; return true;
         case kOne: v = 1.0f; return true;
@@ -158,13 +102,8 @@ std::optional<RunRecording> Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return std::nullopt;
 }
-bool Refuse(std::string* error, const char* why) {
-    if (error) *error = why;
-    return false;
-}
-
 // Version 1: each run at full width.
-bool ReadFramesV1(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+bool ReadFramesV1(ByteReader& r, uint64_t runs, RunRecording& run, std::string* error) {
     if (runs > r.left() / kRunBytesV1) return Refuse(error, "cut short");
     for (uint64_t i = 0; i < runs; ++i) {
         uint32_t count = 0;
@@ -195,7 +134,7 @@ bool ReadFramesV1(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
 }
 
 // A run's count less one, when its head says one follows.
-bool ReadCount(Reader& r, bool counted, const RunRecording& run, uint64_t& count,
+bool ReadCount(ByteReader& r, bool counted, const RunRecording& run, uint64_t& count,
                std::string* error) {
     uint64_t extra = 0;
     if (counted && !r.Varint(extra)) return Refuse(error, "cut short");
@@ -206,7 +145,7 @@ bool ReadCount(Reader& r, bool counted, const RunRecording& run, uint64_t& count
 }
 
 // A length in nanoseconds, as its change from the last such.
-bool ReadTicks(Reader& r, uint64_t& lastNs, RecordedFrame& f, std::string* error) {
+bool ReadTicks(ByteReader& r, uint64_t& lastNs, RecordedFrame& f, std::string* error) {
     uint64_t change = 0;
     if (!r.Varint(change)) return Refuse(error, "cut short");
     const uint64_t ns = lastNs + static_cast<uint64_t>(UnZigZag(change));
@@ -219,7 +158,7 @@ bool ReadTicks(Reader& r, uint64_t& lastNs, RecordedFrame& f, std::string* error
 
 // What follows a run's length in versions 2 and 3: its scales when it has them, and how many
 // steps its frames have.
-bool ReadScalesAndSteps(Reader& r, bool scaled, uint64_t& steps, const RunRecording& run,
+bool ReadScalesAndSteps(ByteReader& r, bool scaled, uint64_t& steps, const RunRecording& run,
                         RecordedFrame& f, std::string* error) {
     if (scaled && !(r.Get(f.frameTimeScale) && r.Get(f.stepTimeScale)))
         return Refuse(error, "cut short");
@@ -233,7 +172,7 @@ bool ReadScalesAndSteps(Reader& r, bool scaled, uint64_t& steps, const RunRecord
 }
 
 // Version 2: each run and step coded by what it usually is (see EncodeRecording).
-bool ReadFramesV2(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+bool ReadFramesV2(ByteReader& r, uint64_t runs, RunRecording& run, std::string* error) {
     if (runs > r.left() / kRunBytesV2) return Refuse(error, "cut short");
     uint64_t lastNs = 0;
     for (uint64_t i = 0; i < runs; ++i) {
@@ -345,7 +284,7 @@ uint8_t KindOfV3(float v, const StepHistory& h, int field, double now, uint64_t&
     }
     return change < kMostChange ? kind : static_cast<uint8_t>(kRawValue);
 }
-void PutValueV3(Writer& w, uint8_t kind, float v, uint64_t change) {
+void PutValueV3(ByteWriter& w, uint8_t kind, float v, uint64_t change) {
     if (kind == kRawValue) w.Put(v);
     if (kind == kBitChange || kind == kRampValue) w.Varint(change);
 }
@@ -357,7 +296,7 @@ bool Decodable(uint8_t kind, const StepHistory& h, int field, double now) {
     return kind < kKindsV3;
 }
 // False when the bytes run out (or, for a kind Decodable refuses, always).
-bool GetValueV3(Reader& r, uint8_t kind, const StepHistory& h, int field, double now, float& v) {
+bool GetValueV3(ByteReader& r, uint8_t kind, const StepHistory& h, int field, double now, float& v) {
     uint64_t change = 0;
     float ramp = 0;
     switch (kind) {
@@ -381,7 +320,7 @@ bool GetValueV3(Reader& r, uint8_t kind, const StepHistory& h, int field, double
     }
 }
 
-bool ReadFramesV3(Reader& r, uint64_t runs, RunRecording& run, std::string* error) {
+bool ReadFramesV3(ByteReader& r, uint64_t runs, RunRecording& run, std::string* error) {
     if (runs > r.left() / kRunBytesV3) return Refuse(error, "cut short");
     uint64_t lastNs = 0;
     const RecordedFrame* before = nullptr;
@@ -441,7 +380,7 @@ bool ReadFramesV3(Reader& r, uint64_t runs, RunRecording& run, std::string* erro
     return true;
 }
 
-void WriteFramesV3(Writer& w, const RunRecording& run) {
+void WriteFramesV3(ByteWriter& w, const RunRecording& run) {
     // Runs of equal frames: headless and paused stretches shrink to one entry each.
     std::vector<std::pair<uint32_t, size_t>> runs;  // count, first frame
     for (size_t i = 0; i < run.frames.size(); ++i) {
@@ -498,94 +437,6 @@ void WriteFramesV3(Writer& w, const RunRecording& run) {
     }
 }
 
-// The track of versions 1 and 2: seven floats a point.
-bool ReadTrackFloats(Reader& r, RunRecording& run, std::string* error) {
-    uint64_t points = 0;
-    if (!r.Get(points)) return Refuse(error, "cut short");
-    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytesV2)
-        return Refuse(error, "cut short");
-    run.track.resize(points);
-    for (TrackPoint& p : run.track) {
-        float v[7];
-        for (float& x : v) r.Get(x);
-        for (float x : v)
-            if (!std::isfinite(x) || std::fabs(x) > 1e6f) return Refuse(error, "values out of range");
-        p.position = {v[0], v[1], v[2]};
-        p.rotation = {v[3], v[4], v[5], v[6]};
-    }
-    return true;
-}
-
-// Version 3's track: each coordinate and component in whole steps, as a zigzag varint of how
-// far it is from where the two points before say it would be. A car moves smoothly, so most of
-// them take a byte.
-struct TrackSteps {
-    int64_t v[7];
-};
-TrackSteps Quantised(const TrackPoint& p, const TrackSteps* before) {
-    Quat q = p.rotation.Normalized();
-    // q and -q are the same turn: take the one nearer the last, so the components run on.
-    if (before) {
-        const double dot = q.x * before->v[3] + q.y * before->v[4] + q.z * before->v[5] + q.w * before->v[6];
-        if (dot < 0) q = {-q.x, -q.y, -q.z, -q.w};
-    }
-    TrackSteps s;
-    const float parts[] = {p.position.x, p.position.y, p.position.z, q.x, q.y, q.z, q.w};
-    for (int i = 0; i < 7; ++i)
-        s.v[i] = std::llround(parts[i] * (i < 3 ? kTrackMillimetres : kTrackRotationSteps));
-    return s;
-}
-int64_t Predicted(const std::vector<TrackSteps>& done, int i) {
-    const size_t n = done.size();
-    if (n == 0) return 0;
-    if (n == 1) return done[0].v[i];
-    // Two's-complement wrap rather than overflow: a hostile file only ever gives a value that
-    // the range check refuses.
-    return static_cast<int64_t>(2 * static_cast<uint64_t>(done[n - 1].v[i]) -
-                                static_cast<uint64_t>(done[n - 2].v[i]));
-}
-
-void WriteTrackV3(Writer& w, const std::vector<TrackPoint>& track) {
-    w.Varint(track.size());
-    std::vector<TrackSteps> done;
-    done.reserve(track.size());
-    for (const TrackPoint& p : track) {
-        const TrackSteps s = Quantised(p, done.empty() ? nullptr : &done.back());
-        for (int i = 0; i < 7; ++i) w.Varint(ZigZag(s.v[i] - Predicted(done, i)));
-        done.push_back(s);
-    }
-}
-
-bool ReadTrackV3(Reader& r, RunRecording& run, std::string* error) {
-    uint64_t points = 0;
-    if (!r.Varint(points)) return Refuse(error, "cut short");
-    if (points > kMaxTrackPoints || points > r.left() / kTrackPointBytesV3)
-        return Refuse(error, "cut short");
-    std::vector<TrackSteps> done;
-    done.reserve(points);
-    run.track.resize(points);
-    for (TrackPoint& p : run.track) {
-        TrackSteps s;
-        for (int i = 0; i < 7; ++i) {
-            uint64_t change = 0;
-            if (!r.Varint(change)) return Refuse(error, "cut short");
-            s.v[i] = static_cast<int64_t>(static_cast<uint64_t>(Predicted(done, i)) +
-                                          static_cast<uint64_t>(UnZigZag(change)));
-            const int64_t limit = i < 3 ? kMaxTrackMillimetres : static_cast<int64_t>(kTrackRotationSteps);
-            if (s.v[i] < -limit || s.v[i] > limit) return Refuse(error, "values out of range");
-        }
-        const Quat q{static_cast<float>(s.v[3] / kTrackRotationSteps), static_cast<float>(s.v[4] / kTrackRotationSteps),
-                     static_cast<float>(s.v[5] / kTrackRotationSteps), static_cast<float>(s.v[6] / kTrackRotationSteps)};
-        if (s.v[3] == 0 && s.v[4] == 0 && s.v[5] == 0 && s.v[6] == 0)
-            return Refuse(error, "values out of range");
-        p.position = {static_cast<float>(s.v[0] / kTrackMillimetres), static_cast<float>(s.v[1] / kTrackMillimetres),
-                      static_cast<float>(s.v[2] / kTrackMillimetres)};
-        p.rotation = q.Normalized();
-        done.push_back(s);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view RunEndingName(RunEnding ending) {
@@ -620,7 +471,7 @@ bool RunRecording::TrackAt(double seconds, TrackPoint& out) const {
 }
 
 std::string EncodeRecording(const RunRecording& run) {
-    Writer w;
+    ByteWriter w;
     w.Bytes(kMagic, sizeof kMagic);
     w.Put(kVersion);
     w.Put(run.level);
@@ -631,9 +482,9 @@ std::string EncodeRecording(const RunRecording& run) {
     w.Put(run.timeLeft);
     w.Put(run.health);
     // Frames and track, deflated: a headless run's patterns and a held key pack small.
-    Writer body;
+    ByteWriter body;
     WriteFramesV3(body, run);
-    WriteTrackV3(body, run.track);
+    WriteTrackCoded(body, run.track);
     const std::string coded = body.take();
     const std::string packed = Deflate(coded);
     w.Varint(coded.size());
@@ -645,7 +496,7 @@ std::string EncodeRecording(const RunRecording& run) {
 std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string* error) {
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return Fail(error, "not a recorded run");
-    Reader r(bytes.substr(sizeof kMagic));
+    ByteReader r(bytes.substr(sizeof kMagic));
     uint32_t version = 0;
     if (!r.Get(version)) return Fail(error, "cut short");
     if (version < 1 || version > kVersion)
@@ -664,7 +515,7 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
         uint64_t runs = 0;
         if (!(version == 1 ? r.Get(runs) : r.Varint(runs))) return Fail(error, "cut short");
         const bool read = version == 1 ? ReadFramesV1(r, runs, run, error) : ReadFramesV2(r, runs, run, error);
-        if (!read || !ReadTrackFloats(r, run, error)) return std::nullopt;
+        if (!read || !ReadTrackFloats(r, run.track, error)) return std::nullopt;
         if (r.left() != 0) return Fail(error, "bytes after the last frame");
         return run;
     }
@@ -676,10 +527,10 @@ std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string*
         return Fail(error, "frame count out of range");
     std::optional<std::string> body = Inflate(r.Rest(), size);
     if (!body) return Fail(error, "damaged");
-    Reader b(*body);
+    ByteReader b(*body);
     uint64_t runs = 0;
     if (!b.Varint(runs)) return Fail(error, "cut short");
-    if (!ReadFramesV3(b, runs, run, error) || !ReadTrackV3(b, run, error)) return std::nullopt;
+    if (!ReadFramesV3(b, runs, run, error) || !ReadTrackCoded(b, run.track, error)) return std::nullopt;
     if (b.left() != 0) return Fail(error, "bytes after the last frame");
     return run;
 }
