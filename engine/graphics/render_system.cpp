@@ -18,9 +18,12 @@ void RenderSystem::ReleaseUploads() {
         if (id) renderer_.ReleaseTexture(id);
     for (auto& [name, sprite] : sprites_)
         if (sprite.first) renderer_.ReleaseTexture(sprite.first);
+    for (const MaterialSlot& slot : materials_)
+        if (slot.id) renderer_.ReleaseMaterial(slot.id);
     meshes_.clear();
     textures_.clear();
     sprites_.clear();
+    materials_.clear();
 }
 
 MeshId RenderSystem::Mesh(const std::string& name) {

@@ -39,8 +39,8 @@ public:
     // Builds the frame without drawing it (tests, benchmarks).
     const RenderFrame& BuildFrame();
     Renderer& renderer() { return renderer_; }
-    // Gives back the meshes and textures uploaded for this game, for a second game drawn for a
-    // while into the same renderer (a watched replay) and then dropped. Materials stay.
+    // Gives back the meshes, textures and materials uploaded for this game, for a second game
+    // drawn for a while into the same renderer (a watched replay) and then dropped.
     void ReleaseUploads();
     TextureId Texture(const std::string& name);
     // An interface sprite's texture and its 9-slice border; nullptr image when unknown.

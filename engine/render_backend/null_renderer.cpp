@@ -32,6 +32,7 @@ bool NullRenderer::UpdateMaterial(MaterialId id, const MaterialData& material) {
 
 void NullRenderer::ReleaseMesh(MeshId id) { meshes_.Remove(id.value); }
 void NullRenderer::ReleaseTexture(TextureId id) { textures_.Remove(id.value); }
+void NullRenderer::ReleaseMaterial(MaterialId id) { materials_.Remove(id.value); }
 void NullRenderer::SetQuality(int level) { pendingQuality_ = ClampQuality(level); }
 
 void NullRenderer::Render(const RenderFrame& frame) {

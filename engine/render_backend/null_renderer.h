@@ -15,6 +15,7 @@ public:
     bool UpdateMaterial(MaterialId id, const MaterialData& material) override;
     void ReleaseMesh(MeshId id) override;
     void ReleaseTexture(TextureId id) override;
+    void ReleaseMaterial(MaterialId id) override;
     void SetQuality(int level) override;
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return kGpuQuality; }
@@ -25,6 +26,10 @@ public:
     std::string Description() const override { return "null"; }
 
     int FramesRendered() const { return frames_; }
+    // What is registered and not yet released.
+    size_t MeshCount() const { return meshes_.Live(); }
+    size_t TextureCount() const { return textures_.Live(); }
+    size_t MaterialCount() const { return materials_.Live(); }
 
 private:
     struct Bounds { Vec3 min, max; };

@@ -21,6 +21,7 @@ public:
     virtual bool UpdateMaterial(MaterialId id, const MaterialData& material) = 0;
     virtual void ReleaseMesh(MeshId id) = 0;
     virtual void ReleaseTexture(TextureId id) = 0;
+    virtual void ReleaseMaterial(MaterialId id) = 0;
 
     // Index into QualityLevels(), clamped; takes effect at the next Render().
     virtual void SetQuality(int level) = 0;

@@ -35,15 +35,17 @@ SceneObject* FindBay(SceneObject& level) {
 void ParkAssist::FirstFrame() {
     lights_ = {frontLeft, frontRight, rearLeft, rearRight};
     // The marks live in the world, not on the car: the path is where the car is going.
-    for (size_t i = 0; i < marks_.size(); ++i) {
+    auto addMark = [&](Vec3 scale, const std::string& material) {
         SceneObject& mark = object().AddChild("Mark");
-        mark.SetLocalScale({0.24f, 1, 0.34f});
+        mark.SetLocalScale(scale);
         auto& shape = mark.AddComponent<MeshRenderer>();
         shape.mesh = MeshName{"plane"};
-        shape.material = MaterialName{markMaterial};
+        shape.material = MaterialName{material};
         shape.castShadows = false;
-        marks_[i] = mark;
-    }
+        return Ref<SceneObject>(mark);
+    };
+    for (auto& mark : marks_) mark = addMark({0.24f, 1, 0.34f}, markMaterial);
+    for (auto& mark : sweep_) mark = addMark({0.1f, 1, 0.2f}, sweepMaterial);
     on_ = runtime().prefs().GetInt(kPrefKey, 1) != 0;
     distances_.fill(kClear);
     Show(false);
@@ -84,6 +86,8 @@ void ParkAssist::Show(bool on) {
     showing_ = on;
     for (auto& mark : marks_)
         if (SceneObject* o = mark.get()) o->SetActive(on);
+    for (auto& mark : sweep_)
+        if (SceneObject* o = mark.get()) o->SetActive(on);
     for (auto& light : lights_)
         if (Image* i = light.get()) i->object().SetActive(on);
     if (Text* t = bayHint.get()) t->object().SetActive(on);
@@ -116,6 +120,18 @@ void ParkAssist::PlaceMarks(const CarController& car) {
             const float along = direction * (bumper + kMarkSpacing * static_cast<float>(i + 1));
             const PathPoint p = PredictRearAxle(geometry_, steer, along, track == 0 ? -1.0f : 1.0f);
             mark->SetPosition(body.TransformPoint(p.position + Vec3{0, 0.03f, 0}));
+            mark->SetRotation(body.rotation() * p.heading);
+        }
+    // The front corners from where they are now: the outer one is what clips a post in a turn.
+    // Their marks fall between the wheels' marks, which they cover when the car runs straight.
+    for (int corner = 0; corner < 2; ++corner)
+        for (int i = 0; i < kSweepMarks; ++i) {
+            SceneObject* mark = sweep_[static_cast<size_t>(corner * kSweepMarks + i)].get();
+            if (!mark) continue;
+            const float along = direction * kSweepSpacing * (static_cast<float>(i) + 0.5f);
+            const PathPoint p =
+                PredictCarPoint(geometry_, steer, along, frontCorner(corner == 0 ? -1.0f : 1.0f));
+            mark->SetPosition(body.TransformPoint(p.position + Vec3{0, 0.035f, 0}));
             mark->SetRotation(body.rotation() * p.heading);
         }
 }
@@ -204,6 +220,7 @@ void ParkAssist::Reflect(TypeBuilder<ParkAssist>& t) {
     t.field("bayHint", &ParkAssist::bayHint);
     t.field("beep", &ParkAssist::beep);
     t.field("markMaterial", &ParkAssist::markMaterial);
+    t.field("sweepMaterial", &ParkAssist::sweepMaterial);
 }
 
 }  // namespace parkade

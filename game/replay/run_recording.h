@@ -72,8 +72,9 @@ struct RunRecording {
 };
 
 // A compact binary form: identical frames in a row (with their steps) are stored once with their
-// count. Decoding checks every count against the bytes that are there, so no input can make it
-// read past the end or allocate more than the file could hold.
+// count, values by how they differ from the step before, the track to the millimetre, all of it
+// deflated after the header. Decoding checks every count against the bytes that are there, so no
+// input can make it read past the end or allocate more than the file could hold.
 std::string EncodeRecording(const RunRecording& run);
 std::optional<RunRecording> DecodeRecording(std::string_view bytes, std::string* error = nullptr);
 

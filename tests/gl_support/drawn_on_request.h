@@ -29,6 +29,7 @@ public:
     }
     void ReleaseMesh(MeshId id) override { real_->ReleaseMesh(id); }
     void ReleaseTexture(TextureId id) override { real_->ReleaseTexture(id); }
+    void ReleaseMaterial(MaterialId id) override { real_->ReleaseMaterial(id); }
     void SetQuality(int level) override { real_->SetQuality(level); }
     int Quality() const override { return real_->Quality(); }
     int DefaultQuality() const override { return real_->DefaultQuality(); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/data/deflate.h"
 #include "game/replay/run_recording.h"
 
 namespace parkade {
@@ -45,7 +46,7 @@ struct V1Writer {
     }
 };
 std::string EncodeV1(const RunRecording& run) {
-    // The header and the track are the same in both versions but for the version number.
+    // The header is the same in every version but for the version number.
     const std::string now = EncodeRecording(run);
     constexpr size_t kHeaderBytes = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;
     V1Writer w{now.substr(0, kHeaderBytes)};
@@ -81,8 +82,27 @@ std::string EncodeV1(const RunRecording& run) {
             w.Put(st.flags);
         }
     }
-    return w.out + now.substr(now.size() - 8 - run.track.size() * 7 * 4);
+    w.Put(static_cast<uint64_t>(run.track.size()));
+    for (const TrackPoint& p : run.track)
+        for (float v : {p.position.x, p.position.y, p.position.z, p.rotation.x, p.rotation.y,
+                        p.rotation.z, p.rotation.w})
+            w.Put(v);
+    return w.out;
 }
+
+// A short run as the second version wrote it: two window frames in one run, a raw frame of slow
+// motion with the fork going up and two steps of reverse, a frame with no steps, and the track as
+// floats.
+const char kVersion2File[] =
+    "\x50\x4b\x52\x55\x4e\x0d\x0a\x00\x02\x00\x00\x00\x03\x00\x00\x00\x02\x00\x00\x00"
+    "\x05\x00\x00\x00\x00\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00\x07\x00\x00\x00"
+    "\x00\x00\x00\x00\x08\x00\x00\x00\x00\x00\x00\x00\x0a\xd7\xa3\x3c\x01\x00\x00\x26"
+    "\x42\x50\x00\x00\x00\x03\x23\x01\xd6\xc0\xf2\x0f\x09\x03\x00\x00\x80\x3e\x4c\x11"
+    "\x11\x11\x11\x11\x11\x91\x3f\x00\x00\x00\x3f\x00\x00\x00\x3f\x1c\x02\x00\x00\x00"
+    "\x3f\x80\x02\xac\xd8\x28\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x3f\x00\x00"
+    "\x00\x40\x00\x00\x40\x40\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x80\x3f\x00\x00\xc0\x3f\x00\x00\x00\x40\x00\x00\x50\x40\x00\x00\x00\x00\x9a\x99"
+    "\x19\x3f\x00\x00\x00\x00\xcd\xcc\x4c\x3f";
 
 // Window frames: whole nanoseconds of the steady clock in seconds, as the frame clock gives them.
 double WindowFrame(int64_t ns) {
@@ -139,6 +159,14 @@ TEST(RecordingFile, WindowFramesAndStepsComeBackExactlyAndOldFilesStillRead) {
         if (i % 11 == 0) run.AddFrame(f, turning);
         else run.AddFrame(f, i % 3 ? std::span<const RecordedStep>(held) : std::span<const RecordedStep>());
     }
+    // A key's ramp, as the keyboard steers: a rate times each frame's length, stopping at 1.
+    float steer = -0.9f;
+    for (int64_t i = 0; i < 300; ++i) {
+        const RecordedFrame f{WindowFrame(16'000'000 + i * 7919 % 900'000), 1, 1, 0};
+        steer = std::min(steer + 3.0f * static_cast<float>(f.seconds), 1.0f);
+        const RecordedStep ramp[] = {{0.5f, 0, steer, 0}};
+        run.AddFrame(f, i % 6 == 5 ? std::span<const RecordedStep>() : std::span<const RecordedStep>(ramp));
+    }
     run.AddFrame({Time::kMaxFrameTime, 0, 0, 0}, {});  // a frame the clock cut short
     run.AddFrame({WindowFrame(0), 1, 1, 0}, {});
     run.track = {{{1, 2, 3}, {0, 0, 0, 1}}, {{1.5f, 2, 3}, {0, 0.1f, 0, 0.99f}}};
@@ -151,6 +179,29 @@ TEST(RecordingFile, WindowFramesAndStepsComeBackExactlyAndOldFilesStillRead) {
     }
     // The window's frames are what the first version spent its room on.
     EXPECT_LT(EncodeRecording(run).size() * 4, EncodeV1(run).size());
+}
+
+TEST(RecordingFile, AFileOfTheSecondVersionStillReads) {
+    std::string error;
+    auto run = DecodeRecording(std::string_view(kVersion2File, sizeof kVersion2File - 1), &error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(run->level, 3);
+    EXPECT_EQ(run->ending, RunEnding::Complete);
+    EXPECT_EQ(run->health, 80);
+    ASSERT_EQ(run->frames.size(), 4u);
+    EXPECT_TRUE(Bits(run->frames[1].seconds, WindowFrame(16'666'667)));
+    EXPECT_TRUE(Bits(run->frames[3].seconds, WindowFrame(17'000'001)));
+    EXPECT_EQ(run->frames[2].seconds, 1.0 / 60);
+    EXPECT_EQ(run->frames[2].stepTimeScale, 0.5f);
+    EXPECT_EQ(run->frames[2].flags, RecordedFrame::kForkUp);
+    const std::vector<RecordedStep> steps(run->steps.begin(), run->steps.end());
+    const std::vector<RecordedStep> expected = {{1, 0, 0.25f, RecordedStep::kHandbrake},
+                                                {0.5f, 0, -1, RecordedStep::kReverse},
+                                                {0.5f, 0, -1, RecordedStep::kReverse}};
+    EXPECT_EQ(steps, expected);
+    ASSERT_EQ(run->track.size(), 2u);
+    EXPECT_EQ(run->track[1].position.z, 3.25f);
+    EXPECT_EQ(run->track[1].rotation.y, 0.6f);
 }
 
 // Every cut of a file is refused, never read past.
@@ -182,7 +233,7 @@ TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
         {"other file", "PNG\r\n\x1a\n and more", "not a recorded run"},
         {"cut in the header", good.substr(0, 20), "cut short"},
         {"cut in the frames", good.substr(0, good.size() - 5), "cut short"},
-        {"a later version", with(8, uint32_t{3}), "recorded by version 3"},
+        {"a later version", with(8, uint32_t{4}), "recorded by version 4"},
         {"a huge run count", with(runsAt, uint64_t{1} << 60), "cut short"},
         {"a huge frame count", with(runsAt + 8, uint32_t{0xffffffff}), "frame count out of range"},
         {"a zero frame count", with(runsAt + 8, uint32_t{0}), "frame count out of range"},
@@ -199,8 +250,8 @@ TEST(RecordingFile, DamagedOrHostileBytesAreRefusedWithAReason) {
     }
 }
 
-// The coded runs and steps: counts and lengths out of range, a varint with no end, a repeat of
-// a step that is not there.
+// The coded runs, steps and track: counts and lengths out of range, a varint with no end, a
+// repeat or a change of a value that is not there, a track point out of reach or turned by nothing.
 TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
     RunRecording one;
     one.random = {1, 2, 3, 4};
@@ -209,10 +260,24 @@ TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
     const std::string good = EncodeRecording(one);
     const size_t runsAt = 8 + 4 + 4 + 4 + 32 + 4 + 1 + 4 + 4;  // the varint count of runs
     const std::string header = good.substr(0, runsAt);
-    const std::string noTrack(8, '\0');
-    auto file = [&](const std::string& runs) { return header + runs + noTrack; };
+    auto varint = [](uint64_t v) {
+        std::string out;
+        for (; v >= 0x80; v >>= 7) out.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        return out + static_cast<char>(v);
+    };
+    // The header, then the sizes of the coded frames and track and of their deflated form.
+    auto packed = [&](const std::string& body) {
+        const std::string p = Deflate(body);
+        return header + varint(body.size()) + varint(p.size()) + p;
+    };
+    auto file = [&](const std::string& runs, std::string track = std::string(1, '\0')) {
+        return packed(runs + track);
+    };
+    const std::string oneFrame = std::string("\x01\x01\x02", 3) + std::string(1, '\0');
+    auto track = [&](const std::string& points) { return file(std::string(1, '\0'), points); };
+    const std::string noWhere(6, '\0');
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::string nanSeconds("\x01\x00", 2);  // one run, one frame of a double length, no steps
+    std::string nanSeconds("\x01\x02", 2);  // one run, one frame of a double length, no steps
     nanSeconds.append(reinterpret_cast<const char*>(&nan), 8);
     struct Case {
         const char* name;
@@ -220,18 +285,44 @@ TEST(RecordingFile, HostileCodedRunsAndStepsAreRefusedWithAReason) {
         const char* why;
     } cases[] = {
         {"the file as written", good, ""},
+        {"a track point as written", track(std::string("\x01\x00\x00\x00\x00\x00\x00\x80\x80\x02", 10)), ""},
         {"a huge run count", file("\xff\xff\xff\xff\x0f"), "cut short"},
         {"a varint with no end", file(std::string(11, '\xff')), "cut short"},
-        {"a huge frame count", file("\x01\x03\xff\xff\xff\xff\x0f\x01"), "frame count out of range"},
-        {"too long a frame", file("\x01\x02\x80\x90\xbc\xfd\x02"), "values out of range"},
-        {"a frame shorter than nothing", file("\x01\x02\x01"), "values out of range"},
+        {"a huge frame count", file("\x01\x05\xff\xff\xff\xff\x0f\x01"), "frame count out of range"},
+        {"too long a frame", file("\x01\x01\x80\x90\xbc\xfd\x02"), "values out of range"},
+        {"a frame shorter than nothing", file("\x01\x01\x01"), "values out of range"},
         {"a frame of NaN seconds", file(nanSeconds), "values out of range"},
-        {"too many steps", file(std::string("\x01\x62\x02\xea\x07") + std::string(1002, '\x80')),
+        {"a length like none before", file(std::string("\x01\x00", 2)), "values out of range"},
+        {"an unknown kind of length", file("\x01\x03"), "values out of range"},
+        {"too many steps", file(std::string("\x01\xc1\x02\xea\x07") + std::string(1002, '\x80')),
          "frame count out of range"},
-        {"a repeat with no step before", file("\x01\x22\x02\x80"), "values out of range"},
-        {"an unknown steer kind", file(std::string("\x01\x22\x02\x00\x04", 5)), "values out of range"},
-        {"a gas of 2", file(std::string("\x01\x22\x02\x18\x00\x00\x00\x00\x40", 9)),
+        {"a repeat with no step before", file("\x01\x41\x02\x80"), "values out of range"},
+        {"a value like none before", file(std::string("\x01\x41\x02\x18\x00", 5)), "values out of range"},
+        {"a ramp with one step before",
+         file(std::string("\x02\x41\x02\x20\x00\x00\x00\x00\x3f\x41\x00\x30\x00\x00", 14)),
          "values out of range"},
+        {"an unknown gas kind", file(std::string("\x01\x41\x02\x38\x00", 5)), "values out of range"},
+        {"an unknown steer kind", file(std::string("\x01\x41\x02\x00\x30", 5)), "values out of range"},
+        {"a gas of 2", file(std::string("\x01\x41\x02\x20\x00\x00\x00\x00\x40", 9)),
+         "values out of range"},
+        {"a gas changed past its range",
+         file(std::string("\x01\x81\x02\x20\x00\x00\x00\x00\x3f\x28\x00\x80\x80\x80\x80\x08", 16)),
+         "values out of range"},
+        {"a huge track", track("\xff\xff\xff\xff\x0f"), "cut short"},
+        {"a track point out of reach", track("\x01\x80\xd0\xac\xf3\x0e" + noWhere), "values out of range"},
+        {"a track turn past one", track(std::string("\x01\x00\x00\x00\x82\x80\x02\x00\x00\x00", 10)),
+         "values out of range"},
+        {"a track turned by nothing", track(std::string("\x01\x00", 2) + noWhere), "values out of range"},
+        {"bytes after the track", file(oneFrame + "x"), "bytes after the last frame"},
+        {"packed bytes that do not unpack", header + varint(4) + varint(4) + "junk", "damaged"},
+        {"packed bytes unpacking to more than said",
+         header + varint(3) + varint(Deflate(oneFrame).size()) + Deflate(oneFrame), "damaged"},
+        {"packed bytes unpacking to less than said",
+         header + varint(5) + varint(Deflate(oneFrame).size()) + Deflate(oneFrame), "damaged"},
+        {"more unpacked than deflate can make", header + varint(1u << 20) + varint(4) + "junk",
+         "frame count out of range"},
+        {"fewer packed bytes than said", header + varint(4) + varint(9) + "junk", "cut short"},
+        {"bytes after the packed ones", file(oneFrame) + "x", "bytes after the last frame"},
     };
     for (const Case& c : cases) {
         std::string error;

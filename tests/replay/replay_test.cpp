@@ -79,8 +79,9 @@ TEST_F(ReplayTest, AKeyDrivenAttemptWithAPauseReplaysExactly) {
 }
 
 // Play in the window: frame lengths of whole nanoseconds that differ from frame to frame, the
-// player's keys on and off. Besides the ghost's track the file takes under 8 bytes a frame, and
-// the run read back from it plays pose for pose.
+// player's keys on and off. The frames and steps take under 8 bytes a frame and the ghost's track
+// under 8 a point; the run read back plays pose for pose, and its track stays within a
+// centimetre and a degree of where the car was.
 TEST_F(ReplayTest, WindowFramesAreStoredInAFewBytesEachAndReplayExactly) {
     Open(1, 1);
     uint64_t jitter = 12345;
@@ -97,14 +98,22 @@ TEST_F(ReplayTest, WindowFramesAreStoredInAFewBytesEachAndReplayExactly) {
         windowFrame();
     }
     const RunRecording& run = Recorder().recording();
-    const size_t trackBytes = run.track.size() * 7 * 4;
-    const size_t bytes = EncodeRecording(run).size();
+    RunRecording trackless = run;
+    trackless.track.clear();
+    const size_t bytes = EncodeRecording(run).size(), frameBytes = EncodeRecording(trackless).size();
     ASSERT_GT(run.frames.size(), 1800u);  // half a minute at least
-    // The first version took 23 bytes a frame before its steps: each window frame's length
-    // was a double of its own.
-    EXPECT_LT(bytes - trackBytes, run.frames.size() * 8);
+    ASSERT_GT(run.track.size(), 300u);
+    // The first version took 23 bytes a frame before its steps, and 28 a track point.
+    EXPECT_LT(frameBytes, run.frames.size() * 8);
+    EXPECT_LT(bytes - frameBytes, run.track.size() * 8);
     auto back = DecodeRecording(EncodeRecording(run));
     ASSERT_TRUE(back);
+    ASSERT_EQ(back->track.size(), run.track.size());
+    for (size_t i = 0; i < run.track.size(); ++i) {
+        const TrackPoint &was = run.track[i], &is = back->track[i];
+        EXPECT_LT((is.position - was.position).Length(), 0.01f) << "point " << i;
+        EXPECT_LT(AngleBetween(is.rotation, was.rotation), 1.0f) << "point " << i;
+    }
     ExpectSameRun(PlayRecording(*back), run);
 }
 

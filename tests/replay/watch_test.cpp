@@ -3,6 +3,7 @@
 // result window, and nothing of the player's game (store, kept runs) has changed by a byte.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "app/startup_report.h"
 #include "engine/audio_backend/audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/render_backend/null_renderer.h"
 #include "engine/sound/sound_system.h"
 #include "game/level/game_manager.h"
 #include "game/level/parking.h"
@@ -194,6 +196,28 @@ TEST_F(WatchTest, TheFailedWindowsReplayWatchesTheAttemptAndGivesTheWindowBack) 
     ASSERT_FALSE(host->watching());
     EXPECT_EQ(Do({{"cmd", "object"}, {"path", "Level Failed Window"}})["activeInHierarchy"], true);
     Do({{"cmd", "click"}, {"path", "Level Failed Window/Body/Buttons/Restart"}});
+}
+
+// Each watched replay draws into the window's renderer and gives back all it put there: twenty in
+// a row leave it holding what it held before.
+TEST_F(WatchTest, ReplaysInARowLeaveTheRendererAsItWas) {
+    NullRenderer renderer;
+    host->SetReplayOutput({&renderer, host->fonts(), {}});
+    ClearLevelOne();
+    auto held = [&] {
+        return std::array<size_t, 3>{renderer.MeshCount(), renderer.TextureCount(),
+                                     renderer.MaterialCount()};
+    };
+    const auto before = held();
+    for (int i = 0; i < 20; ++i) {
+        PressReplay();
+        Seconds(0.25);
+        ASSERT_GT(renderer.MaterialCount(), before[2]) << "replay " << i;  // it drew
+        Tap("escape");
+        Do({{"cmd", "frames"}, {"n", 1}});
+        ASSERT_FALSE(host->watching());
+        EXPECT_EQ(held(), before) << "after replay " << i;
+    }
 }
 
 // The replay's game takes the player's "Sound": its car is heard, or nothing is.

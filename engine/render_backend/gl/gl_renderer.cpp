@@ -95,6 +95,9 @@ public:
     bool UpdateMaterial(MaterialId id, const MaterialData& material) override;
     void ReleaseMesh(MeshId id) override;
     void ReleaseTexture(TextureId id) override;
+    void ReleaseMaterial(MaterialId id) override {
+        if (materials_.Remove(id.value)) redraw_ = true;
+    }
     void SetQuality(int level) override { pendingQuality_ = ClampQuality(level); }
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return software_ ? kSoftwareQuality : kGpuQuality; }
