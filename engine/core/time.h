@@ -2,6 +2,7 @@
 // Frame time as scripts read it, and the clocks that drive it.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace parkade {
 
@@ -27,20 +28,26 @@ struct Time {
     bool inFixedStep = false;
 };
 
-// Real seconds between frames in the window; a fixed step in headless runs so that every run
-// with the same inputs is the same run.
+// Real seconds between frames in the window, in whole quarter milliseconds: what a frame leaves
+// over is carried into the next, so the game's clock keeps to the real one, and a recorded
+// attempt stores a frame's length in a byte or two. A fixed step in headless runs, so that every
+// run with the same inputs is the same run.
 class FrameClock {
 public:
-    static FrameClock Real() { return FrameClock(0); }
-    static FrameClock Fixed(double seconds) { return FrameClock(seconds); }
+    using Now = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::microseconds kTick{250};
+
+    static FrameClock Real(Now now = {}) { return FrameClock(0, std::move(now)); }
+    static FrameClock Fixed(double seconds) { return FrameClock(seconds, {}); }
     // Seconds since the previous call (the first call returns the fixed step, or 0).
     double Tick();
     bool IsFixed() const { return fixed_ > 0; }
     double FixedStep() const { return fixed_; }
 
 private:
-    explicit FrameClock(double fixed) : fixed_(fixed) {}
+    FrameClock(double fixed, Now now) : fixed_(fixed), now_(std::move(now)) {}
     double fixed_;
+    Now now_;  // empty: the steady clock
     bool started_ = false;
     std::chrono::steady_clock::time_point last_{};
 };

@@ -2,6 +2,9 @@
 // and how many fixed steps each frame runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+
 #include "tests/core/runtime_fixture.h"
 
 using namespace parkade;
@@ -199,6 +202,28 @@ TEST(FrameClockTest, FixedInHeadlessRunsRealInTheWindow) {
     EXPECT_FALSE(real.IsFixed());
     EXPECT_EQ(real.Tick(), 0.0);  // no previous frame
     EXPECT_GE(real.Tick(), 0.0);
+}
+
+
+// Window frames come in whole quarter milliseconds, and what each leaves over goes into the next:
+// after any number of frames the game's clock is less than a tick behind the real one.
+TEST(FrameClockTest, WindowFramesAreWholeTicksAndNeverDrift) {
+    auto now = std::chrono::steady_clock::time_point{};
+    FrameClock clock = FrameClock::Real([&now] { return now; });
+    EXPECT_EQ(clock.Tick(), 0.0);
+    const double tick = std::chrono::duration<double>(FrameClock::kTick).count();
+    double total = 0;
+    uint64_t jitter = 99;
+    for (int i = 0; i < 1000; ++i) {
+        jitter = jitter * 6364136223846793005u + 1442695040888963407u;
+        now += std::chrono::nanoseconds(16'000'000 + static_cast<int64_t>(jitter >> 44));
+        const double dt = clock.Tick();
+        EXPECT_NEAR(dt / tick, std::round(dt / tick), 1e-6) << "frame " << i;
+        total += dt;
+        const double real = std::chrono::duration<double>(now.time_since_epoch()).count();
+        ASSERT_GE(real - total, -1e-9) << "frame " << i;
+        ASSERT_LT(real - total, tick) << "frame " << i;
+    }
 }
 
 }  // namespace
