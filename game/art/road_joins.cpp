@@ -72,14 +72,39 @@ struct QuarterSweep {
 
 MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth,
                         bool kerbAtMinusZ) {
-    // Across the mouth, the stretch of the road texture between a lane's two wheel tracks:
-    // asphalt in every environment (slush in the snow), at its own scale along the road.
-    constexpr float kPlainU0 = 60.0f / 256, kPlainU1 = 84.0f / 256;
+    // Across the mouth the side road runs on, its lanes (and in the snow its wheel tracks)
+    // across the road's kerb and edge line, its kerb bands at their metres; a mouth 16 m long
+    // takes two such roads side by side. v lies in the gap between two dashes of the centre line,
+    // clear of the night studs.
+    constexpr float kBandU = 1.25f / kWidth, kGapV = 176.0f / 256 + 0.01f;
     const float hx = depth * 0.5f, hz = length * 0.5f, r = kMouthKerbRadius;
-    const float v = length / kWidth;
+    const int roads = std::max(1, static_cast<int>(std::lround(length / kWidth)));
+    const float each = length / static_cast<float>(roads), band = std::min(1.25f, each * 0.5f);
+    const float v0 = kGapV, v1 = kGapV + depth / kWidth;
+    // Where a kerb curves round, its sweep covers the strip's end: the strip stops short of it.
+    const float z0 = kerbAtMinusZ ? -hz + depth : -hz, z1 = kerbAtPlusZ ? hz - depth : hz;
+    auto uAt = [&](float z) {  // each road's cross-section, u = 0 at its +z edge
+        const float s = std::clamp(hz - z - each * std::floor((hz - z) / each), 0.0f, each);
+        if (s < band) return s / band * kBandU;
+        if (s > each - band) return 1 - (each - s) / band * kBandU;
+        return kBandU + (s - band) / (each - 2 * band) * (1 - 2 * kBandU);
+    };
+    std::vector<float> zs{z0};
+    for (int k = 0; k < roads; ++k) {
+        const float top = hz - each * static_cast<float>(k);
+        for (float z : {top, top - band, top - each + band})
+            if (z > z0 && z < z1) zs.push_back(z);
+    }
+    std::sort(zs.begin(), zs.end());
+    zs.push_back(z1);
     MeshBuilder b(std::move(name));
-    UpQuad(b, {-hx, 0, -hz}, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {kPlainU0, 0}, {kPlainU0, v},
-           {kPlainU1, v}, {kPlainU1, 0});
+    for (size_t i = 0; i + 1 < zs.size(); ++i) {
+        // u at each end taken from inside the quad, so a seam between two roads is not blurred.
+        const float mid = (zs[i] + zs[i + 1]) * 0.5f, eps = 1e-4f;
+        const float ua = uAt(std::min(zs[i] + eps, mid)), ub = uAt(std::max(zs[i + 1] - eps, mid));
+        UpQuad(b, {-hx, 0, zs[i]}, {-hx, 0, zs[i + 1]}, {hx, 0, zs[i + 1]}, {hx, 0, zs[i]},
+               {ua, v0}, {ub, v0}, {ub, v1}, {ua, v1});
+    }
     // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {

@@ -16,9 +16,10 @@ inline constexpr float kMouthKerbRadius = 2.0f;
 
 // Where a side road ends against a road's side: a strip `length` along the road (local z) and
 // `depth` across, the road's edge at local x = -depth / 2 and the side road beyond it on local
-// -x. A plain stretch of road covers the road's kerb and edge line across the mouth (and the
-// side road's end, where it reaches further in), and at both ends (or only at one, where the
-// road ends there in an L) the side road's kerbs curve round into the road's.
+// -x. The side road's lanes run on over the road's kerb and edge line across the mouth (and
+// over the side road's end, where it reaches further in; a 16 m mouth takes two 8 m roads side
+// by side), and at both ends (or only at one, where the road ends there in an L) the side
+// road's kerbs curve round into the road's.
 MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
                         float depth = kRoadMouthDepth, bool kerbAtMinusZ = true);
 

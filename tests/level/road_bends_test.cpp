@@ -176,6 +176,29 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                 }
                 EXPECT_TRUE(sideRoad) << "at " << o;
             }
+            // Along its edge on the side road, the mouth has the side road's u (either way
+            // across: the texture is the same mirrored), so its lanes and tracks run on. The
+            // strip across the mouth takes v between two dashes; the kerbs curving round start
+            // at v = 0 and span a quarter of a 2 m circle, and are drawn over it.
+            int carried = 0;
+            for (const Vertex& v : drawn->vertices) {
+                if (std::fabs(v.position.x + half) > 1e-4f || v.uv.y < 0.5f) continue;
+                const Vec3 world = mouth.TransformPoint(v.position);
+                for (const SceneObject* p : pieces) {
+                    const Vec3 local = p->InverseTransformPoint(world);
+                    if (p == road || std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.01f ||
+                        std::fabs(Dot(p->right(), along)) < 0.999f ||
+                        mouth.InverseTransformPoint(p->position()).x > -half)
+                        continue;
+                    const float u = UAt(*host->assets().Mesh(
+                                            p->GetComponent<MeshRenderer>()->mesh.name),
+                                        local.x);
+                    EXPECT_LT(std::min(std::fabs(u - v.uv.x), std::fabs(1 - u - v.uv.x)), 2e-3f)
+                        << "at " << world.x << ", " << world.z;
+                    ++carried;
+                }
+            }
+            EXPECT_GE(carried, 2);
         }
     }
     EXPECT_EQ(mouths, 14);
