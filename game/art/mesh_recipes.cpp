@@ -70,15 +70,20 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Level 12's, where the road arrives with its v a whole number of repeats.
     {"road_turn_quay", [] { return BuildRoadTurn("road_turn_quay", 5, 0.375f, 1.625f); }},
     // Level 19's, from the second bridge into the north street: a 3 m kerb, so the turn starts
-    // where the bridge's ramp ends.
+    // where the bridge's ramp ends, widening from the ramp's 4.6 m to the street's 8 m.
     {"road_turn_north_street",
-     [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
+     [] {
+         return BuildRoadTurnBetween("road_turn_north_street", {4.7f, 4.6f}, {3, 8}, 0, 1.5714f);
+     }},
     // Level 19's quay street turning into the corner street, its dashes in step with both; the
     // quay street's last 2 m past the corner covered.
     // Level 19's first bridge, landing on the quay street's side, turning into it: a half-metre
-    // kerb, so the turn starts beneath the foot of the bridge's ramp.
+    // kerb, so the turn starts beneath the foot of the bridge's ramp, narrowing from the street's
+    // 8 m to the ramp's 7 m.
     {"road_turn_quay_street",
-     [] { return BuildRoadTurn("road_turn_quay_street", 0.5f, 0.0625f, 0.884f); }},
+     [] {
+         return BuildRoadTurnBetween("road_turn_quay_street", {0.5f, 8}, {1, 7}, 0.0625f, 0.884f);
+     }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat

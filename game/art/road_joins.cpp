@@ -1,6 +1,7 @@
 #include "game/art/road_joins.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -24,44 +25,87 @@ void UpQuad(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec2 t0, Vec2 t1
     b.Quad(p0, p1, p2, p3, t0, t1, t2, t3);
 }
 
+void UpTriangle(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec2 t0, Vec2 t1, Vec2 t2) {
+    if (Cross(p1 - p0, p2 - p0).y < 0) {
+        std::swap(p1, p2);
+        std::swap(t1, t2);
+    }
+    b.Triangle(p0, p1, p2, t0, t1, t2);
+}
+
 // A road's cross-section swept round a quarter circle about `centre`, from the direction `a`
-// (angle 0) to `b` (a right angle): the road's edge (u = 0) runs at `radius`, its other edge at
-// radius + 8. Drawn from `from` out to the sides of the square `extent` along a and b; past the
-// far edge lies the verge, one column of the texture's outermost strip (asphalt, or snow piled
-// on the bank) away from the edge line. v runs from vStart to vStart + vSpan.
+// (angle 0) to `b` (a right angle): the road's edge (u = 0) runs at `radius`, its other edge
+// `width` further out, each easing to `endRadius` and `endWidth` at the right angle where those
+// are set (a road narrowing or widening as it turns). Its kerb bands and centre line keep their
+// metres; only the lanes take up the width. Drawn from `from` out to the sides of the square
+// `extent` along a and b; inside the road's edge and past its far edge lies the verge, one
+// column of the texture's outermost strip (asphalt, or snow piled on the bank). v runs from
+// vStart to vStart + vSpan.
 struct QuarterSweep {
     Vec3 centre, a, b;
     float radius, from, extent;
     float vStart = 0, vSpan = 1;
+    float width = kWidth, endRadius = -1, endWidth = -1;
 
     void AddTo(MeshBuilder& m) const {
         constexpr int kSteps = 24;  // even, so a ray runs through the square's corner
-        const float farEdge = radius + kWidth;
-        // Out to the square's corner; each ray's points past its side are pulled in to it.
-        const float corner = extent * std::numbers::sqrt2_v<float>;
-        std::vector<float> rings;
-        for (float d = from; d < std::min(farEdge, corner) - 1e-3f; d += 0.5f) rings.push_back(d);
-        if (farEdge < corner) rings.push_back(farEdge);
-        rings.push_back(corner);
+        constexpr float kBand = 1.25f, kBandU = kBand / kWidth, kLine = 0.25f;
+        constexpr float kLineU0 = 120.0f / 256, kLineU1 = 136.0f / 256;
+        const float r1 = endRadius < 0 ? radius : endRadius, w1 = endWidth < 0 ? width : endWidth;
+        // Along each ray, pieces of the cross-section: from d0 to d1, u from u0 to u1.
+        struct Piece {
+            float d0, d1, u0, u1;
+        };
+        auto section = [&](float t) {
+            const float ease = t * t * (3 - 2 * t);  // meets both roads running straight
+            const float in = radius + (r1 - radius) * ease, w = width + (w1 - width) * ease;
+            const float mid = in + w * 0.5f, out = in + w;
+            const float corner = extent * std::numbers::sqrt2_v<float>;
+            return std::array<Piece, 7>{{{from, in, kVergeU, kVergeU},
+                                         {in, in + kBand, 0, kBandU},
+                                         {in + kBand, mid - kLine, kBandU, kLineU0},
+                                         {mid - kLine, mid + kLine, kLineU0, kLineU1},
+                                         {mid + kLine, out - kBand, kLineU1, 1 - kBandU},
+                                         {out - kBand, out, 1 - kBandU, 1},
+                                         {out, std::max(out, corner), kVergeU, kVergeU}}};
+        };
         std::vector<Vec3> prev, next;
         std::vector<Vec2> prevUv, nextUv;
         for (int i = 0; i <= kSteps; ++i) {
             const float t = static_cast<float>(i) / kSteps;
             const float angle = t * std::numbers::pi_v<float> * 0.5f;
             const float c = std::cos(angle), s = std::sin(angle);
+            // Each ray's points past the square's side are pulled in to it.
             const float bound = extent / std::max(c, s);
             next.clear();
             nextUv.clear();
-            for (size_t k = 0; k < rings.size(); ++k) {
-                const float d = std::min(rings[k], bound);
-                next.push_back(centre + (a * c + b * s) * d);
-                const float u = d > farEdge ? kVergeU : (d - radius) / kWidth;
-                nextUv.push_back({std::min(u, 1.0f), vStart + vSpan * t});
+            for (const Piece& p : section(t)) {
+                // Each piece as two points, so that a band's u need not run on into the next.
+                for (float d : {p.d0, p.d1}) {
+                    const float at = std::clamp(d, from, bound);
+                    const float f = p.d1 > p.d0 ? std::clamp((at - p.d0) / (p.d1 - p.d0), 0.0f, 1.0f) : 0;
+                    next.push_back(centre + (a * c + b * s) * at);
+                    nextUv.push_back({p.u0 + (p.u1 - p.u0) * f, vStart + vSpan * t});
+                }
             }
             if (i > 0)
-                for (size_t k = 0; k + 1 < rings.size(); ++k)
+                for (size_t k = 0; k + 1 < next.size(); k += 2) {
+                    // Pieces outside [from, bound] shrink to a point: left out on both rays,
+                    // a triangle where on one.
+                    const bool flatPrev = Distance(prev[k], prev[k + 1]) < 1e-4f;
+                    const bool flatNext = Distance(next[k], next[k + 1]) < 1e-4f;
+                    if (flatPrev && flatNext) continue;
+                    if (flatPrev || flatNext) {
+                        const std::vector<Vec3>& pt = flatPrev ? next : prev;
+                        const std::vector<Vec2>& uv = flatPrev ? nextUv : prevUv;
+                        const std::vector<Vec3>& tip = flatPrev ? prev : next;
+                        const std::vector<Vec2>& tipUv = flatPrev ? prevUv : nextUv;
+                        UpTriangle(m, pt[k], pt[k + 1], tip[k], uv[k], uv[k + 1], tipUv[k]);
+                        continue;
+                    }
                     UpQuad(m, prev[k], prev[k + 1], next[k + 1], next[k], prevUv[k], prevUv[k + 1],
                            nextUv[k + 1], nextUv[k]);
+                }
             std::swap(prev, next);
             std::swap(prevUv, nextUv);
         }
@@ -129,6 +173,24 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
         UpQuad(b, {innerRadius, 0, outer}, {outer, 0, outer}, {outer, 0, outer + pastCorner},
                {innerRadius, 0, outer + pastCorner}, verge, verge, verge, verge);
     }
+    return std::move(b).Build();
+}
+
+MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
+                              float vSpan) {
+    MeshBuilder b(std::move(name));
+    QuarterSweep turn{Vec3{},
+                      Vec3{1, 0, 0},
+                      Vec3{0, 0, 1},
+                      arriving.radius,
+                      std::min(arriving.radius, leaving.radius),
+                      std::max(arriving.radius + arriving.width, leaving.radius + leaving.width),
+                      vStart,
+                      vSpan,
+                      arriving.width,
+                      leaving.radius,
+                      leaving.width};
+    turn.AddTo(b);
     return std::move(b).Build();
 }
 

@@ -33,6 +33,18 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
 MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
                        float pastCorner = 0);
 
+// One end of a turn whose road narrows or widens as it turns: its inner edge `radius` from the
+// centre of the turn, the road `width` wide.
+struct TurnEnd {
+    float radius, width;
+};
+
+// As BuildRoadTurn with no stub, the road easing from `arriving` (along local -z) to `leaving`
+// (along local -x), its kerbs and lines at their metres; inside the narrower end's inner edge
+// and past its outer one lies the verge, out to the square of the wider end.
+MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
+                              float vSpan);
+
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.
 MeshData BuildRoadTurnOuter(std::string name, float from, float vStart, float vSpan);

@@ -206,13 +206,19 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
 // cross-section with that road's texture coordinates there (either way across, and along it
-// either way: the texture is the same mirrored), so edge lines and dashes run on round it.
+// either way: the texture is the same mirrored), so edge lines and dashes run on round it; a
+// turn from a narrower ramp meets the ramp's own kerbs and lines.
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
     for (int level : {7, 11, 12, 19}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
-        const std::vector<const SceneObject*> pieces = StraightPieces(roads);
+        const SceneObject& all = Get("Levels/Level " + std::to_string(level));
+        std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
+        for (const SceneObject* stub : DrawingMeshes(all, "road_stub")) pieces.push_back(stub);
+        std::vector<const MeshData*> pieceMeshes;
+        for (const SceneObject* p : pieces)
+            pieceMeshes.push_back(host->assets().Mesh(p->GetComponent<MeshRenderer>()->mesh.name));
         for (size_t i = 0; i < roads.childCount(); ++i) {
             const SceneObject& turn = *roads.child(i);
             const MeshRenderer* r = turn.GetComponent<MeshRenderer>();
@@ -227,13 +233,19 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
                 for (size_t k = 0; k < pieces.size(); ++k) {
                     const Vec3 local = pieces[k]->InverseTransformPoint(world);
                     if (std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.001f) continue;
-                    const float u = (local.x + 4) / 8;
+                    const float u = UAt(*pieceMeshes[k], local.x);
                     const float along = (local.z + 20) / 40 * Repeats(*pieces[k]);
                     const bool across =
                         std::fabs(u - v.uv.x) < 1e-3f || std::fabs(1 - u - v.uv.x) < 1e-3f;
-                    if (across &&
-                        (AlongApart(along, v.uv.y) < 1e-3f || AlongApart(-along, v.uv.y) < 1e-3f))
-                        ++matching[k];
+                    // Within a centimetre along (a ramp's foot lies a few millimetres past
+                    // where its slope meets the ground).
+                    const float metresPerRepeat =
+                        Distance(pieces[k]->TransformPoint({0, 0, -20}),
+                                 pieces[k]->TransformPoint({0, 0, 20})) /
+                        Repeats(*pieces[k]);
+                    const float apart =
+                        std::min(AlongApart(along, v.uv.y), AlongApart(-along, v.uv.y));
+                    if (across && apart * metresPerRepeat < 0.012f) ++matching[k];
                 }
             }
             // A cross-section of the profile is a dozen vertices or more; two pieces have one,
