@@ -84,6 +84,10 @@ constexpr Recipe<MeshData> kMeshes[] = {
      [] {
          return BuildRoadTurnBetween("road_turn_quay_street", {0.5f, 8}, {1, 7}, 0.0625f, 0.884f);
      }},
+    // Level 17's quay road turning into the stub up to the link span: a half-metre kerb, so the
+    // turn ends where the taper to the span begins; its dashes in step with both roads.
+    {"road_turn_quay_road",
+     [] { return BuildRoadTurn("road_turn_quay_road", 0.5f, 0.85f, 0.7333f); }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat
@@ -97,7 +101,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"road_taper_80_60", [] { return BuildRoadTaper("road_taper_80_60", 8, 6, 4); }},
     {"road_taper_80_70", [] { return BuildRoadTaper("road_taper_80_70", 8, 7, 3); }},
     {"road_taper_80_46", [] { return BuildRoadTaper("road_taper_80_46", 8, 4.6f, 4); }},
-    {"road_taper_80_44", [] { return BuildRoadTaper("road_taper_80_44", 8, 4.4f, 4); }},
+    {"road_taper_80_44", [] { return BuildRoadTaper("road_taper_80_44", 8, 4.4f, 3.5f); }},
+    {"road_taper_44_134", [] { return BuildRoadTaper("road_taper_44_134", 4.4f, 13.4f, 5); }},
     {"road_taper_90_60", [] { return BuildRoadTaper("road_taper_90_60", 9, 6, 4); }},
     {"road_taper_60_76", [] { return BuildRoadTaper("road_taper_60_76", 6, 7.6f, 3); }},
     {"road_taper_60_74", [] { return BuildRoadTaper("road_taper_60_74", 6, 7.4f, 3); }},

@@ -211,7 +211,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
-    for (int level : {7, 11, 12, 19}) {
+    for (int level : {7, 11, 12, 17, 19}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         const SceneObject& all = Get("Levels/Level " + std::to_string(level));
         std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
@@ -266,7 +266,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined + beneath, 2);
         }
     }
-    EXPECT_EQ(turns, 7);
+    EXPECT_EQ(turns, 8);
 }
 
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
@@ -360,7 +360,7 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
             EXPECT_NE(joined[0], joined[1]);
         }
     }
-    EXPECT_EQ(tapers, 13);
+    EXPECT_EQ(tapers, 14);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
