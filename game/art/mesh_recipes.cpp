@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <utility>
 
 #include "game/art/primitive_meshes.h"
@@ -88,6 +89,26 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // turn ends where the taper to the span begins; its dashes in step with both roads.
     {"road_turn_quay_road",
      [] { return BuildRoadTurn("road_turn_quay_road", 0.5f, 0.85f, 0.7333f); }},
+    // Level 18's deck: the west aisle (7.4 m) turning into the north aisle (9 m) at the outer
+    // corner, drawn from outside the square of the inner corner's kerb (1.25 m a side) so that
+    // shows; its dashes in step with both.
+    {"road_turn_deck_corner",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_corner", {0, 9}, {0, 7.4f}, 0.67857f,
+                                     0.73319f, 1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
+    // Level 13's deck: the west aisle (7.6 m) and the east aisle (7 m) turning into the north
+    // aisle (9 m) at its two outer corners, drawn as level 18's.
+    {"road_turn_deck_west",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_west", {0, 9}, {0, 7.6f}, 0.02667f,
+                                     0.91777f, 1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
+    {"road_turn_deck_east",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_east", {0, 7}, {0, 9}, 0.4f, 0.6f,
+                                     1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat

@@ -46,12 +46,15 @@ struct QuarterSweep {
     float radius, from, extent;
     float vStart = 0, vSpan = 1;
     float width = kWidth, endRadius = -1, endWidth = -1;
+    float extentB = -1;  // the square's side along b, where it is a rectangle
 
     void AddTo(MeshBuilder& m) const {
-        constexpr int kSteps = 24;  // even, so a ray runs through the square's corner
+        constexpr int kSteps = 24;
         constexpr float kBand = 1.25f, kBandU = kBand / kWidth, kLine = 0.25f;
         constexpr float kLineU0 = 120.0f / 256, kLineU1 = 136.0f / 256;
         const float r1 = endRadius < 0 ? radius : endRadius, w1 = endWidth < 0 ? width : endWidth;
+        const float sideB = extentB < 0 ? extent : extentB;
+        const float corner = std::hypot(extent, sideB);
         // Along each ray, pieces of the cross-section: from d0 to d1, u from u0 to u1.
         struct Piece {
             float d0, d1, u0, u1;
@@ -60,7 +63,6 @@ struct QuarterSweep {
             const float ease = t * t * (3 - 2 * t);  // meets both roads running straight
             const float in = radius + (r1 - radius) * ease, w = width + (w1 - width) * ease;
             const float mid = in + w * 0.5f, out = in + w;
-            const float corner = extent * std::numbers::sqrt2_v<float>;
             return std::array<Piece, 7>{{{from, in, kVergeU, kVergeU},
                                          {in, in + kBand, 0, kBandU},
                                          {in + kBand, mid - kLine, kBandU, kLineU0},
@@ -69,21 +71,29 @@ struct QuarterSweep {
                                          {out - kBand, out, 1 - kBandU, 1},
                                          {out, std::max(out, corner), kVergeU, kVergeU}}};
         };
+        // Evenly round the quarter, and one ray through the square's corner.
+        constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
+        std::vector<float> ts;
+        for (int i = 0; i <= kSteps; ++i) ts.push_back(static_cast<float>(i) / kSteps);
+        const float cornerT = std::atan2(sideB, extent) / kQuarter;
+        if (std::none_of(ts.begin(), ts.end(), [&](float t) { return std::fabs(t - cornerT) < 1e-4f; }))
+            ts.insert(std::upper_bound(ts.begin(), ts.end(), cornerT), cornerT);
         std::vector<Vec3> prev, next;
         std::vector<Vec2> prevUv, nextUv;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float t = static_cast<float>(i) / kSteps;
-            const float angle = t * std::numbers::pi_v<float> * 0.5f;
-            const float c = std::cos(angle), s = std::sin(angle);
+        for (size_t i = 0; i < ts.size(); ++i) {
+            const float t = ts[i];
+            const float c = std::cos(t * kQuarter), s = std::sin(t * kQuarter);
             // Each ray's points past the square's side are pulled in to it.
-            const float bound = extent / std::max(c, s);
+            const float bound =
+                std::min(c > 1e-6f ? extent / c : corner, s > 1e-6f ? sideB / s : corner);
             next.clear();
             nextUv.clear();
             for (const Piece& p : section(t)) {
                 // Each piece as two points, so that a band's u need not run on into the next.
                 for (float d : {p.d0, p.d1}) {
                     const float at = std::clamp(d, from, bound);
-                    const float f = p.d1 > p.d0 ? std::clamp((at - p.d0) / (p.d1 - p.d0), 0.0f, 1.0f) : 0;
+                    const float f =
+                        p.d1 > p.d0 ? std::clamp((at - p.d0) / (p.d1 - p.d0), 0.0f, 1.0f) : 0;
                     next.push_back(centre + (a * c + b * s) * at);
                     nextUv.push_back({p.u0 + (p.u1 - p.u0) * f, vStart + vSpan * t});
                 }
@@ -177,19 +187,24 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
 }
 
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
-                              float vSpan) {
+                              float vSpan, float from, bool fitEachRoad) {
     MeshBuilder b(std::move(name));
+    const float outA = arriving.radius + arriving.width, outB = leaving.radius + leaving.width;
+    // The arriving road's cross-section lies along local +x, out to its outer edge; the leaving
+    // one's along +z.
     QuarterSweep turn{Vec3{},
                       Vec3{1, 0, 0},
                       Vec3{0, 0, 1},
                       arriving.radius,
-                      std::min(arriving.radius, leaving.radius),
-                      std::max(arriving.radius + arriving.width, leaving.radius + leaving.width),
+                      std::max(from, 0.0f),
+                      fitEachRoad ? outA : std::max(outA, outB),
                       vStart,
                       vSpan,
                       arriving.width,
                       leaving.radius,
-                      leaving.width};
+                      leaving.width,
+                      fitEachRoad ? outB : -1};
+    if (from < 0) turn.from = std::min(arriving.radius, leaving.radius);
     turn.AddTo(b);
     return std::move(b).Build();
 }

@@ -41,9 +41,11 @@ struct TurnEnd {
 
 // As BuildRoadTurn with no stub, the road easing from `arriving` (along local -z) to `leaving`
 // (along local -x), its kerbs and lines at their metres; inside the narrower end's inner edge
-// and past its outer one lies the verge, out to the square of the wider end.
+// and past its outer one lies the verge, out to the square of the wider end, or, with
+// `fitEachRoad`, to the rectangle of each road's outer edge. Drawn from `from` metres out
+// (from the nearer inner edge where negative), so that what lies at the inner corner shows.
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
-                              float vSpan);
+                              float vSpan, float from = -1, bool fitEachRoad = false);
 
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.

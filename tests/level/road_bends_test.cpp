@@ -211,7 +211,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
-    for (int level : {7, 11, 12, 17, 19}) {
+    for (int level : {7, 11, 12, 13, 17, 18, 19}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
         const SceneObject& all = Get("Levels/Level " + std::to_string(level));
         std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
@@ -266,7 +266,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined + beneath, 2);
         }
     }
-    EXPECT_EQ(turns, 8);
+    EXPECT_EQ(turns, 11);
 }
 
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
