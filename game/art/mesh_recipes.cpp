@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <utility>
 
 #include "game/art/primitive_meshes.h"
@@ -70,15 +71,44 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // Level 12's, where the road arrives with its v a whole number of repeats.
     {"road_turn_quay", [] { return BuildRoadTurn("road_turn_quay", 5, 0.375f, 1.625f); }},
     // Level 19's, from the second bridge into the north street: a 3 m kerb, so the turn starts
-    // where the bridge's ramp ends.
+    // where the bridge's ramp ends, widening from the ramp's 4.6 m to the street's 8 m.
     {"road_turn_north_street",
-     [] { return BuildRoadTurn("road_turn_north_street", 3, 0, 1.5714f); }},
+     [] {
+         return BuildRoadTurnBetween("road_turn_north_street", {4.7f, 4.6f}, {3, 8}, 0, 1.5714f);
+     }},
     // Level 19's quay street turning into the corner street, its dashes in step with both; the
     // quay street's last 2 m past the corner covered.
     // Level 19's first bridge, landing on the quay street's side, turning into it: a half-metre
-    // kerb, so the turn starts beneath the foot of the bridge's ramp.
+    // kerb, so the turn starts beneath the foot of the bridge's ramp, narrowing from the street's
+    // 8 m to the ramp's 7 m.
     {"road_turn_quay_street",
-     [] { return BuildRoadTurn("road_turn_quay_street", 0.5f, 0.0625f, 0.884f); }},
+     [] {
+         return BuildRoadTurnBetween("road_turn_quay_street", {0.5f, 8}, {1, 7}, 0.0625f, 0.884f);
+     }},
+    // Level 17's quay road turning into the stub up to the link span: a half-metre kerb, so the
+    // turn ends where the taper to the span begins; its dashes in step with both roads.
+    {"road_turn_quay_road",
+     [] { return BuildRoadTurn("road_turn_quay_road", 0.5f, 0.85f, 0.7333f); }},
+    // Level 18's deck: the west aisle (7.4 m) turning into the north aisle (9 m) at the outer
+    // corner, drawn from outside the square of the inner corner's kerb (1.25 m a side) so that
+    // shows; its dashes in step with both.
+    {"road_turn_deck_corner",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_corner", {0, 9}, {0, 7.4f}, 0.67857f,
+                                     0.73319f, 1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
+    // Level 13's deck: the west aisle (7.6 m) and the east aisle (7 m) turning into the north
+    // aisle (9 m) at its two outer corners, drawn as level 18's.
+    {"road_turn_deck_west",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_west", {0, 9}, {0, 7.6f}, 0.02667f,
+                                     0.91777f, 1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
+    {"road_turn_deck_east",
+     [] {
+         return BuildRoadTurnBetween("road_turn_deck_east", {0, 7}, {0, 9}, 0.4f, 0.6f,
+                                     1.25f * std::numbers::sqrt2_v<float>, true);
+     }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},
     // Level 11's cross street turning into the east half of the old street, half a repeat
@@ -92,7 +122,8 @@ constexpr Recipe<MeshData> kMeshes[] = {
     {"road_taper_80_60", [] { return BuildRoadTaper("road_taper_80_60", 8, 6, 4); }},
     {"road_taper_80_70", [] { return BuildRoadTaper("road_taper_80_70", 8, 7, 3); }},
     {"road_taper_80_46", [] { return BuildRoadTaper("road_taper_80_46", 8, 4.6f, 4); }},
-    {"road_taper_80_44", [] { return BuildRoadTaper("road_taper_80_44", 8, 4.4f, 4); }},
+    {"road_taper_80_44", [] { return BuildRoadTaper("road_taper_80_44", 8, 4.4f, 3.5f); }},
+    {"road_taper_44_134", [] { return BuildRoadTaper("road_taper_44_134", 4.4f, 13.4f, 5); }},
     {"road_taper_90_60", [] { return BuildRoadTaper("road_taper_90_60", 9, 6, 4); }},
     {"road_taper_60_76", [] { return BuildRoadTaper("road_taper_60_76", 6, 7.6f, 3); }},
     {"road_taper_60_74", [] { return BuildRoadTaper("road_taper_60_74", 6, 7.4f, 3); }},

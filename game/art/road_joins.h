@@ -16,9 +16,10 @@ inline constexpr float kMouthKerbRadius = 2.0f;
 
 // Where a side road ends against a road's side: a strip `length` along the road (local z) and
 // `depth` across, the road's edge at local x = -depth / 2 and the side road beyond it on local
-// -x. A plain stretch of road covers the road's kerb and edge line across the mouth (and the
-// side road's end, where it reaches further in), and at both ends (or only at one, where the
-// road ends there in an L) the side road's kerbs curve round into the road's.
+// -x. The side road's lanes run on over the road's kerb and edge line across the mouth (and
+// over the side road's end, where it reaches further in; a 16 m mouth takes two 8 m roads side
+// by side), and at both ends (or only at one, where the road ends there in an L) the side
+// road's kerbs curve round into the road's.
 MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
                         float depth = kRoadMouthDepth, bool kerbAtMinusZ = true);
 
@@ -31,6 +32,20 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
 // far side, that stub of it is covered by verge too.
 MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float vSpan,
                        float pastCorner = 0);
+
+// One end of a turn whose road narrows or widens as it turns: its inner edge `radius` from the
+// centre of the turn, the road `width` wide.
+struct TurnEnd {
+    float radius, width;
+};
+
+// As BuildRoadTurn with no stub, the road easing from `arriving` (along local -z) to `leaving`
+// (along local -x), its kerbs and lines at their metres; inside the narrower end's inner edge
+// and past its outer one lies the verge, out to the square of the wider end, or, with
+// `fitEachRoad`, to the rectangle of each road's outer edge. Drawn from `from` metres out
+// (from the nearer inner edge where negative), so that what lies at the inner corner shows.
+MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
+                              float vSpan, float from = -1, bool fitEachRoad = false);
 
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.

@@ -176,6 +176,29 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
                 }
                 EXPECT_TRUE(sideRoad) << "at " << o;
             }
+            // Along its edge on the side road, the mouth has the side road's u (either way
+            // across: the texture is the same mirrored), so its lanes and tracks run on. The
+            // strip across the mouth takes v between two dashes; the kerbs curving round start
+            // at v = 0 and span a quarter of a 2 m circle, and are drawn over it.
+            int carried = 0;
+            for (const Vertex& v : drawn->vertices) {
+                if (std::fabs(v.position.x + half) > 1e-4f || v.uv.y < 0.5f) continue;
+                const Vec3 world = mouth.TransformPoint(v.position);
+                for (const SceneObject* p : pieces) {
+                    const Vec3 local = p->InverseTransformPoint(world);
+                    if (p == road || std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.01f ||
+                        std::fabs(Dot(p->right(), along)) < 0.999f ||
+                        mouth.InverseTransformPoint(p->position()).x > -half)
+                        continue;
+                    const float u = UAt(*host->assets().Mesh(
+                                            p->GetComponent<MeshRenderer>()->mesh.name),
+                                        local.x);
+                    EXPECT_LT(std::min(std::fabs(u - v.uv.x), std::fabs(1 - u - v.uv.x)), 2e-3f)
+                        << "at " << world.x << ", " << world.z;
+                    ++carried;
+                }
+            }
+            EXPECT_GE(carried, 2);
         }
     }
     EXPECT_EQ(mouths, 14);
@@ -183,13 +206,19 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a
 // cross-section with that road's texture coordinates there (either way across, and along it
-// either way: the texture is the same mirrored), so edge lines and dashes run on round it.
+// either way: the texture is the same mirrored), so edge lines and dashes run on round it; a
+// turn from a narrower ramp meets the ramp's own kerbs and lines.
 TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
     Open(1, 1);
     int turns = 0;
-    for (int level : {7, 11, 12, 19}) {
+    for (int level : {7, 11, 12, 13, 17, 18, 19}) {
         const SceneObject& roads = Get("Levels/Level " + std::to_string(level) + "/Roads");
-        const std::vector<const SceneObject*> pieces = StraightPieces(roads);
+        const SceneObject& all = Get("Levels/Level " + std::to_string(level));
+        std::vector<const SceneObject*> pieces = DrawingMeshes(all, "road_straight");
+        for (const SceneObject* stub : DrawingMeshes(all, "road_stub")) pieces.push_back(stub);
+        std::vector<const MeshData*> pieceMeshes;
+        for (const SceneObject* p : pieces)
+            pieceMeshes.push_back(host->assets().Mesh(p->GetComponent<MeshRenderer>()->mesh.name));
         for (size_t i = 0; i < roads.childCount(); ++i) {
             const SceneObject& turn = *roads.child(i);
             const MeshRenderer* r = turn.GetComponent<MeshRenderer>();
@@ -204,13 +233,19 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
                 for (size_t k = 0; k < pieces.size(); ++k) {
                     const Vec3 local = pieces[k]->InverseTransformPoint(world);
                     if (std::fabs(local.x) > 4.001f || std::fabs(local.z) > 20.001f) continue;
-                    const float u = (local.x + 4) / 8;
+                    const float u = UAt(*pieceMeshes[k], local.x);
                     const float along = (local.z + 20) / 40 * Repeats(*pieces[k]);
                     const bool across =
                         std::fabs(u - v.uv.x) < 1e-3f || std::fabs(1 - u - v.uv.x) < 1e-3f;
-                    if (across &&
-                        (AlongApart(along, v.uv.y) < 1e-3f || AlongApart(-along, v.uv.y) < 1e-3f))
-                        ++matching[k];
+                    // Within a centimetre along (a ramp's foot lies a few millimetres past
+                    // where its slope meets the ground).
+                    const float metresPerRepeat =
+                        Distance(pieces[k]->TransformPoint({0, 0, -20}),
+                                 pieces[k]->TransformPoint({0, 0, 20})) /
+                        Repeats(*pieces[k]);
+                    const float apart =
+                        std::min(AlongApart(along, v.uv.y), AlongApart(-along, v.uv.y));
+                    if (across && apart * metresPerRepeat < 0.012f) ++matching[k];
                 }
             }
             // A cross-section of the profile is a dozen vertices or more; two pieces have one,
@@ -231,7 +266,7 @@ TEST_F(RoadBendsTest, EveryTurnCarriesOnTheTextureOfBothRoadsItJoins) {
             EXPECT_EQ(joined + beneath, 2);
         }
     }
-    EXPECT_EQ(turns, 7);
+    EXPECT_EQ(turns, 11);
 }
 
 // A road piece drawn wider or narrower than 8 m keeps its kerbs, edge lines and centre line at
@@ -325,7 +360,7 @@ TEST_F(RoadBendsTest, EveryTaperEndsOnTheSidesOfThePiecesItJoins) {
             EXPECT_NE(joined[0], joined[1]);
         }
     }
-    EXPECT_EQ(tapers, 13);
+    EXPECT_EQ(tapers, 14);
 }
 
 // A car park's yard is one paved area: its pieces draw the markless paving, and one kerb runs
