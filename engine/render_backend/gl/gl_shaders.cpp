@@ -59,10 +59,11 @@ uniform vec3 uAmbientGround;
 
 // Defined per program variant, because a software rasteriser runs every branch and loop of a
 // shader whatever its uniforms say: SHADOW_TAPS, the PCF kernel width (0 = no shadows);
-// LIGHT_SLOTS, how many local lights are added (unused slots are black); FOG_MODE, FogMode's
-// value. The loops have constant bounds, so they unroll.
+// LIGHT_SLOTS, how many local lights are added (unused slots are black); SPOT_LIGHTS, whether
+// any of them is a spot (1) or all are points (0); FOG_MODE, FogMode's value. The loops have
+// constant bounds, so they unroll.
 #if LIGHT_SLOTS > 0
-uniform vec4 uLightPos[LIGHT_SLOTS];    // xyz position, w = 1 / range
+uniform vec4 uLightPos[LIGHT_SLOTS];    // xyz position, w = 1 / range squared
 uniform vec4 uLightColor[LIGHT_SLOTS];  // rgb colour times intensity, w = cos of the inner angle
 uniform vec4 uLightSpot[LIGHT_SLOTS];   // xyz cone direction, w = cos of the outer angle (-2: point)
 #endif
@@ -121,13 +122,15 @@ void main() {
 #if LIGHT_SLOTS > 0
         for (int i = 0; i < LIGHT_SLOTS; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorldPos;
-            float dist = length(toLight);
-            vec3 l = toLight / max(dist, 0.0001);
-            float x = clamp(dist * uLightPos[i].w, 0.0, 1.0);
-            float att = (1.0 - x * x);
+            float d2 = dot(toLight, toLight);
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            // (1 - (d / range)^2)^2, fading to nothing at the range.
+            float att = 1.0 - min(d2 * uLightPos[i].w, 1.0);
             att *= att;
+#if SPOT_LIGHTS
             if (uLightSpot[i].w > -1.5)
                 att *= smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+#endif
             // Square root of the cosine: pools of light on the ground read even at grazing
             // angles, as headlights and lamp posts should at night.
             light += uLightColor[i].rgb * att * sqrt(max(dot(n, l), 0.0));
