@@ -20,6 +20,7 @@
 #include "engine/render_backend/light_reach.h"
 #include "engine/render_backend/mip_chain.h"
 #include "engine/render_backend/quality.h"
+#include "engine/render_backend/sky_dome.h"
 
 namespace parkade {
 namespace {
@@ -127,7 +128,7 @@ private:
     };
     struct LitVariant;
     struct SkyUniforms {
-        int invViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
+        int invViewProj, skyViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
         int fogColor, horizonFog;
     };
     // The sky program per [textured][starry].
@@ -201,6 +202,10 @@ private:
     std::vector<ScreenRect> keptBounds_;
     RenderStats keptUiStats_;
     unsigned white_ = 0, emptyVao_ = 0;
+    // The textured sky's sphere, made the first time one is drawn.
+    unsigned domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
+    int domeIndexCount_ = 0;
+    void EnsureDome();
     IdTable<GlMesh> meshes_;
     IdTable<GlTexture> textures_;
     IdTable<MaterialData> materials_;
@@ -238,6 +243,9 @@ GlRenderer::~GlRenderer() {
     textures_.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.name); });
     if (white_) glDeleteTextures(1, &white_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (domeVao_) glDeleteVertexArrays(1, &domeVao_);
+    if (domeVbo_) glDeleteBuffers(1, &domeVbo_);
+    if (domeIbo_) glDeleteBuffers(1, &domeIbo_);
 }
 
 bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) {
@@ -351,7 +359,7 @@ const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
     if (!built->program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
         return nullptr;
     auto u = [&built](const char* n) { return built->program.Uniform(n); };
-    built->u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
+    built->u = {u("uInvViewProj"), u("uSkyViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
                 u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
                 u("uStars"),       u("uFogColor"), u("uHorizonFog")};
     v = std::move(built);
@@ -733,6 +741,36 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
     }
 }
 
+void GlRenderer::EnsureDome() {
+    if (domeVao_) return;
+    // 48 × 24 quads: the straight chords between vertices bend the texture by well under a texel.
+    SkyDome dome = BuildSkyDome(48, 24);
+    std::vector<float> verts;
+    verts.reserve(dome.directions.size() * 5);
+    for (size_t i = 0; i < dome.directions.size(); ++i)
+        verts.insert(verts.end(), {dome.directions[i].x, dome.directions[i].y,
+                                   dome.directions[i].z, dome.uvs[i].x, dome.uvs[i].y});
+    glGenVertexArrays(1, &domeVao_);
+    glGenBuffers(1, &domeVbo_);
+    glGenBuffers(1, &domeIbo_);
+    glBindVertexArray(domeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, domeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)),
+                 verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(dome.indices.size() * sizeof(uint32_t)),
+                 dome.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 5 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    domeIndexCount_ = static_cast<int>(dome.indices.size());
+}
+
 void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     const SkyData& s = f.sky;
     Mat4 inv = viewProj.Inverse();
@@ -743,6 +781,10 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     const SkyUniforms& su = v->u;
     glUseProgram(v->program.id());
     glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, inv.m);
+    float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
+    Mat4 skyViewProj =
+        ProjectionMatrix(f.camera, aspect) * ViewMatrix(Vec3{}, f.camera.rotation);
+    glUniformMatrix4fv(su.skyViewProj, 1, GL_FALSE, skyViewProj.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
     glUniform1i(su.tex, 0);
@@ -765,8 +807,14 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (textured) {
+        EnsureDome();
+        glBindVertexArray(domeVao_);
+        glDrawElements(GL_TRIANGLES, domeIndexCount_, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -156,12 +156,24 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-// One triangle that covers the screen at the far plane. The view ray's two ends lie on planes of
-// constant depth, so their difference is linear across the screen: worked out per vertex, it
-// interpolates exactly.
+// The textured sky is a sphere of directions around the camera (see sky_dome.h) pinned to the
+// far plane, its texture coordinates given per vertex. The gradient is one triangle that covers
+// the screen at the far plane: the view ray's two ends lie on planes of constant depth, so their
+// difference is linear across the screen: worked out per vertex, it interpolates exactly.
 const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+uniform mat4 uSkyViewProj;      // the camera's rotation and projection, without its position
 out vec3 vDir;
+#if SKY_TEXTURE
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in vec2 aUv;
+out vec2 vUv;
+void main() {
+    vDir = aDir;
+    vUv = aUv;
+    gl_Position = (uSkyViewProj * vec4(aDir, 1.0)).xyww;
+}
+#else
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vec2 ndc = p * 2.0 - 1.0;
@@ -170,12 +182,16 @@ void main() {
     vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
+#endif
 )";
 
 // SKY_TEXTURE (1: the texture, 0: the gradient) and SKY_STARS are defined per program variant:
 // a software rasteriser would run every branch.
 const char* const kSkyFragment = R"(
 in vec3 vDir;
+#if SKY_TEXTURE
+in vec2 vUv;
+#endif
 out vec4 fragColor;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -188,16 +204,13 @@ uniform float uStars;
 uniform vec3 uFogColor;
 uniform float uHorizonFog;
 
-const float PI = 3.14159265;
-
 void main() {
     vec3 dir = normalize(vDir);
     float y = dir.y;
 #if SKY_TEXTURE
-    vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(y, -1.0, 1.0)) / PI);
     // Level 0 only: the wrap of the horizon angle would otherwise pick a tiny mip level
     // along one column and draw a seam.
-    vec3 c = textureLod(uSkyTex, uv, 0.0).rgb;
+    vec3 c = textureLod(uSkyTex, vUv, 0.0).rgb;
 #else
     vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(max(y, 0.0), 0.55))
                       : mix(uHorizon, uGround, clamp(pow(max(-y, 0.0), 0.35), 0.0, 1.0));
