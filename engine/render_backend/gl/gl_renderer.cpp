@@ -31,8 +31,10 @@ using gl::GlTexture;
 using gl::Program;
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-// Cell size of large meshes' parts: about a lamp's reach, so a part of the ground meets few.
-constexpr float kChunkMetres = 25.0f;
+// Cell size of large meshes' parts: small enough that a part of the ground meets only the lamps
+// near it, large enough that the ground stays a few draws (25 m cells measured slower in Nature,
+// where there is no lamp to save).
+constexpr float kChunkMetres = 50.0f;
 
 struct GpuVertex {
     float position[3], normal[3], uv[2], color[4];
