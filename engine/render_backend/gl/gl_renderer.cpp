@@ -17,8 +17,10 @@
 #include "engine/render_backend/gl/gl_targets.h"
 #include "engine/render_backend/gl/gl_ui.h"
 #include "engine/render_backend/id_table.h"
+#include "engine/render_backend/light_reach.h"
 #include "engine/render_backend/mip_chain.h"
 #include "engine/render_backend/quality.h"
+#include "engine/render_backend/sky_dome.h"
 
 namespace parkade {
 namespace {
@@ -29,6 +31,10 @@ using gl::GlTexture;
 using gl::Program;
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// Cell size of large meshes' parts: small enough that a part of the ground meets only the lamps
+// near it, large enough that the ground stays a few draws (25 m cells measured slower in Nature,
+// where there is no lamp to save).
+constexpr float kChunkMetres = 50.0f;
 
 struct GpuVertex {
     float position[3], normal[3], uv[2], color[4];
@@ -114,6 +120,9 @@ private:
         uint32_t materialId;
         const Mat4* world;
         float depth;
+        Vec3 boundsMin, boundsMax;  // in the world
+        uint32_t firstIndex;
+        int indexCount;
     };
     struct LitUniforms {
         int model, normalMatrix, viewProj, shadowMatrix, shadowNormalBias, uvTransform;
@@ -122,8 +131,9 @@ private:
         int ambientSky, ambientGround, lightPos, lightColor, lightSpot;
         int cameraPos, fogColor, fogParams;
     };
+    struct LitVariant;
     struct SkyUniforms {
-        int invViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
+        int invViewProj, skyViewProj, zenith, horizon, ground, tex, sunDir, sunColor, sunDisc, stars;
         int fogColor, horizonFog;
     };
     // The sky program per [textured][starry].
@@ -136,8 +146,11 @@ private:
     void ApplyAnisotropy(const GlTexture& t) const;
     void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix);
     void DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj);
+    // Picks the frame's lights and keeps what every lit program is given this frame.
     void SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
                           const Mat4& shadowMatrix, bool shadows, float texelWorld);
+    // Makes `v` current, giving it this frame's uniforms the first time it is used in the frame.
+    void UseLit(LitVariant& v);
     void DrawList(const std::vector<Visible>& list, bool shadowsOn);
     // The sky program for a kind of sky, built on first use; null when it cannot be built.
     const SkyVariant* SkyFor(bool textured, bool stars);
@@ -151,23 +164,27 @@ private:
     float maxAnisotropy_ = 1;
     std::string description_;
     // The lit program for one shadow kernel width (0..kMaxTaps), number of local-light slots
-    // (kLightSlots) and fog mode, built the first time a frame needs it. Features a frame does
-    // not use are compiled out (see the lit shader's variant defines).
+    // (kLightSlots), whether any of them is a spot, and fog mode, built the first time a frame
+    // needs it. Features an object does not use are compiled out (see the lit shader's variant
+    // defines): each object is drawn with the slots for the lights that reach it.
     struct LitVariant {
         Program program;
         LitUniforms u{};
+        int slots = 0;
+        unsigned frame = 0;  // the frame whose uniforms it holds
     };
     static constexpr int kMaxTaps = 5;
-    static constexpr int kLightSlots[] = {0, 2, 4, kMaxLocalLights};
+    static constexpr int kLightSlots[] = {0, 1, 2, 4, kMaxLocalLights};
     static constexpr int kFogModes = 4;
-    static constexpr size_t kLitVariants = (kMaxTaps + 1) * std::size(kLightSlots) * kFogModes;
-    bool BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const;
-    // Sets litSlots_. The plainest variant stands in for one that fails to build; null when
-    // that fails too.
-    LitVariant* LitFor(int taps, size_t lights, FogMode fog);
+    static constexpr size_t kLitVariants =
+        (kMaxTaps + 1) * std::size(kLightSlots) * 2 * kFogModes;
+    bool BuildLit(LitVariant& v, int taps, int slots, bool spots, int fog,
+                  std::string& error) const;
+    // The plainest variant stands in for one that fails to build; null when that fails too.
+    LitVariant* LitFor(int taps, size_t lights, bool spots, FogMode fog);
     std::unique_ptr<LitVariant> lits_[kLitVariants];
+    // The frame's plainest lit program: null when none builds, and nothing lit is drawn.
     LitVariant* lit_ = nullptr;
-    int litSlots_ = 0;
     Program depth_;
     std::unique_ptr<SkyVariant> skies_[2][2];
     static constexpr int kDepthUnbuilt = -2;
@@ -190,6 +207,10 @@ private:
     std::vector<ScreenRect> keptBounds_;
     RenderStats keptUiStats_;
     unsigned white_ = 0, emptyVao_ = 0;
+    // The textured sky's sphere, made the first time one is drawn.
+    unsigned domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
+    int domeIndexCount_ = 0;
+    void EnsureDome();
     IdTable<GlMesh> meshes_;
     IdTable<GlTexture> textures_;
     IdTable<MaterialData> materials_;
@@ -203,7 +224,19 @@ private:
     RenderStats drawnStats_;
     bool redraw_ = true;
     std::vector<Visible> opaque_, transparent_;
+    // The frame's lights (at most kMaxLocalLights) packed as the shader takes them, and what
+    // UseLit gives each program once a frame.
     std::vector<const LocalLightData*> lights_;
+    float lightPos_[kMaxLocalLights * 4] = {}, lightColor_[kMaxLocalLights * 4] = {},
+          lightSpot_[kMaxLocalLights * 4] = {};
+    struct FrameUniforms {
+        const RenderFrame* frame = nullptr;
+        Mat4 viewProj, shadowMatrix;
+        bool shadows = false;
+        float texelWorld = 0;
+        int taps = 0;
+    } frameUniforms_;
+    unsigned frameNumber_ = 0;
 };
 
 GlRenderer::~GlRenderer() {
@@ -215,6 +248,9 @@ GlRenderer::~GlRenderer() {
     textures_.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.name); });
     if (white_) glDeleteTextures(1, &white_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (domeVao_) glDeleteVertexArrays(1, &domeVao_);
+    if (domeVbo_) glDeleteBuffers(1, &domeVbo_);
+    if (domeIbo_) glDeleteBuffers(1, &domeIbo_);
 }
 
 bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) {
@@ -258,10 +294,13 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     return true;
 }
 
-bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, int fog, std::string& error) const {
+bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, bool spots, int fog,
+                          std::string& error) const {
     std::string defines = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define LIGHT_SLOTS " +
-                          std::to_string(slots) + "\n#define FOG_MODE " + std::to_string(fog) +
-                          "\n";
+                          std::to_string(slots) + "\n#define SPOT_LIGHTS " +
+                          std::to_string(spots ? 1 : 0) + "\n#define FOG_MODE " +
+                          std::to_string(fog) + "\n";
+    v.slots = slots;
     if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error, defines)) return false;
     auto u = [&v](const char* n) { return v.program.Uniform(n); };
     v.u = {u("uModel"),
@@ -292,21 +331,23 @@ bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, int fog, std::stri
     return true;
 }
 
-GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, FogMode fog) {
+GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, bool spots, FogMode fog) {
     taps = std::clamp(taps, 0, kMaxTaps);
     size_t slot = 0;
     while (kLightSlots[slot] < static_cast<int>(lights)) ++slot;  // lights ≤ kMaxLocalLights
+    spots = spots && lights > 0;
     int mode = std::clamp(static_cast<int>(fog), 0, kFogModes - 1);
-    size_t index = (static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * kFogModes +
-                   static_cast<size_t>(mode);
-    litSlots_ = kLightSlots[slot];
+    size_t index =
+        ((static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * 2 + (spots ? 1 : 0)) *
+            kFogModes +
+        static_cast<size_t>(mode);
     std::unique_ptr<LitVariant>& v = lits_[index];
     if (!v) {
         auto built = std::make_unique<LitVariant>();
         std::string error;
-        if (!BuildLit(*built, taps, litSlots_, mode, error)) {
+        if (!BuildLit(*built, taps, kLightSlots[slot], spots, mode, error)) {
             if (index == 0) return nullptr;
-            return LitFor(0, 0, FogMode::Off);  // the plainest variant stands in
+            return LitFor(0, 0, false, FogMode::Off);  // the plainest variant stands in
         }
         v = std::move(built);
     }
@@ -323,7 +364,7 @@ const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
     if (!built->program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
         return nullptr;
     auto u = [&built](const char* n) { return built->program.Uniform(n); };
-    built->u = {u("uInvViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
+    built->u = {u("uInvViewProj"), u("uSkyViewProj"), u("uZenith"),   u("uHorizon"),   u("uGround"),
                 u("uSkyTex"),      u("uSunDir"),   u("uSunColor"),  u("uSunDisc"),
                 u("uStars"),       u("uFogColor"), u("uHorizonFog")};
     v = std::move(built);
@@ -364,6 +405,12 @@ MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
                          a.normal + b.normal + c.normal);
     }
     GlMesh m;
+    std::vector<uint32_t> indices = mesh.indices;
+    {
+        std::vector<Vec3> positions(mesh.vertices.size());
+        for (size_t i = 0; i < positions.size(); ++i) positions[i] = mesh.vertices[i].position;
+        m.chunks = ChunkMesh(positions, indices, kChunkMetres);
+    }
     // The view mirrors our left-handed world into GL's right-handed eye space, so triangles
     // whose cross product points out of the surface appear clockwise on screen.
     m.frontIsClockwise = agreement >= 0;
@@ -388,8 +435,8 @@ MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
                  verts.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = sizeof(GpuVertex);
     const int sizes[4] = {3, 3, 2, 4};
     const size_t offsets[4] = {offsetof(GpuVertex, position), offsetof(GpuVertex, normal),
@@ -503,16 +550,25 @@ void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& 
             ++stats_.invalid;
             continue;
         }
-        Vec3 mn, mx;
-        TransformBounds(item.world, mesh->boundsMin, mesh->boundsMax, mn, mx);
-        if (!view.IntersectsBox(mn, mx)) {
-            ++stats_.culled;
-            continue;
+        std::vector<Visible>& list = mat->transparent ? transparent_ : opaque_;
+        auto add = [&](Vec3 boundsMin, Vec3 boundsMax, uint32_t first, int count) {
+            Vec3 mn, mx;
+            TransformBounds(item.world, boundsMin, boundsMax, mn, mx);
+            if (!view.IntersectsBox(mn, mx)) return false;
+            float depth = -viewMatrix.TransformPoint((mn + mx) * 0.5f).z;
+            list.push_back({mesh, mat, item.material.value, &item.world, depth, mn, mx, first,
+                            count});
+            return true;
+        };
+        bool seen = false;
+        if (mesh->chunks.empty()) {
+            seen = add(mesh->boundsMin, mesh->boundsMax, 0, mesh->indexCount);
+        } else {
+            for (const MeshChunk& c : mesh->chunks)
+                seen = add(c.boundsMin, c.boundsMax, c.firstIndex,
+                           static_cast<int>(c.indexCount)) || seen;
         }
-        ++stats_.drawn;
-        float depth = -viewMatrix.TransformPoint((mn + mx) * 0.5f).z;
-        (mat->transparent ? transparent_ : opaque_)
-            .push_back({mesh, mat, item.material.value, &item.world, depth});
+        ++(seen ? stats_.drawn : stats_.culled);
     }
     // Nearest first, so what is hidden fails the depth test before it is shaded: a software
     // rasteriser shades every fragment drawn (the ground under the road, the road under the
@@ -558,8 +614,8 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, con
     const QualityLevel& q = QualityAt(quality_);
     int taps = shadows ? q.shadowFilterTaps : 0;
 
-    // Lights whose reach is out of view are left out (each one costs every pixel), and the
-    // nearest to the camera win when there are more than the shader takes.
+    // Lights whose reach is out of view are left out (each one costs every pixel it may reach),
+    // and the nearest to the camera win when there are more than the shader takes.
     lights_.clear();
     for (const LocalLightData& l : f.lights) {
         Vec3 reach{l.range, l.range, l.range};
@@ -576,20 +632,41 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, con
                           });
         lights_.resize(kMaxLocalLights);
     }
+    stats_.localLights = static_cast<int>(lights_.size());
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        const LocalLightData& l = *lights_[i];
+        float half = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
+        float inner = half * (1 - std::clamp(l.spotSoftness, 0.0f, 1.0f));
+        Vec3 d = l.direction.Normalized();
+        const float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / (l.range * l.range)};
+        const float c[4] = {l.color.r * l.intensity, l.color.g * l.intensity,
+                            l.color.b * l.intensity, std::cos(inner)};
+        const float s[4] = {d.x, d.y, d.z, l.kind == LightKind::Spot ? std::cos(half) : -2.0f};
+        std::copy_n(p, 4, &lightPos_[i * 4]);
+        std::copy_n(c, 4, &lightColor_[i * 4]);
+        std::copy_n(s, 4, &lightSpot_[i * 4]);
+    }
+    frameUniforms_ = {&f, viewProj, shadowMatrix, shadows, texelWorld, taps};
+    ++frameNumber_;
+    lit_ = LitFor(taps, 0, false, f.fog.mode);
+}
 
-    lit_ = LitFor(taps, lights_.size(), f.fog.mode);
-    if (!lit_) return;
-    const LitUniforms& lu = lit_->u;
-    glUseProgram(lit_->program.id());
-    glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniformMatrix4fv(lu.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
-    glUniform1f(lu.shadowNormalBias, texelWorld * 1.5f);
+void GlRenderer::UseLit(LitVariant& v) {
+    glUseProgram(v.program.id());
+    if (v.frame == frameNumber_) return;
+    v.frame = frameNumber_;
+    const FrameUniforms& fu = frameUniforms_;
+    const RenderFrame& f = *fu.frame;
+    const LitUniforms& lu = v.u;
+    glUniformMatrix4fv(lu.viewProj, 1, GL_FALSE, fu.viewProj.m);
+    glUniformMatrix4fv(lu.shadowMatrix, 1, GL_FALSE, fu.shadowMatrix.m);
+    glUniform1f(lu.shadowNormalBias, fu.texelWorld * 1.5f);
     glUniform1i(lu.mainTex, 0);
     glUniform1i(lu.shadowMap, 1);
     Vec3 toSun = -f.sun.direction.Normalized();
     glUniform3f(lu.sunDir, toSun.x, toSun.y, toSun.z);
     SetColor3(lu.sunColor, f.sun.color, f.sun.enabled ? f.sun.intensity : 0.0f);
-    glUniform1f(lu.shadowTexel, shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
+    glUniform1f(lu.shadowTexel, fu.shadows ? 1.0f / static_cast<float>(shadow_.width()) : 0.0f);
     glUniform1f(lu.shadowStrength, std::clamp(f.sun.shadowStrength, 0.0f, 1.0f));
     glUniform2f(lu.shadowFade, f.sun.shadowDistance * 0.8f, f.sun.shadowDistance);
     SetColor3(lu.ambientSky, f.ambient.sky, f.ambient.intensity);
@@ -597,37 +674,29 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, con
     glUniform3f(lu.cameraPos, f.camera.position.x, f.camera.position.y, f.camera.position.z);
     SetColor3(lu.fogColor, f.fog.color);
     glUniform3f(lu.fogParams, f.fog.start, f.fog.end, f.fog.density);
-
-    stats_.localLights = static_cast<int>(lights_.size());
-    if (litSlots_ == 0) return;
-    // Slots past the frame's lights stay black point lights.
-    float pos[kMaxLocalLights * 4] = {}, col[kMaxLocalLights * 4] = {},
-          spot[kMaxLocalLights * 4] = {};
-    for (int i = 0; i < litSlots_; ++i) spot[i * 4 + 3] = -2.0f;
-    for (size_t i = 0; i < lights_.size(); ++i) {
-        const LocalLightData& l = *lights_[i];
-        float half = std::clamp(l.spotAngleDegrees, 1.0f, 179.0f) * 0.5f * kDegToRad;
-        float inner = half * (1 - std::clamp(l.spotSoftness, 0.0f, 1.0f));
-        Vec3 d = l.direction.Normalized();
-        const float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / l.range};
-        const float c[4] = {l.color.r * l.intensity, l.color.g * l.intensity,
-                            l.color.b * l.intensity, std::cos(inner)};
-        const float s[4] = {d.x, d.y, d.z, l.kind == LightKind::Spot ? std::cos(half) : -2.0f};
-        std::copy_n(p, 4, &pos[i * 4]);
-        std::copy_n(c, 4, &col[i * 4]);
-        std::copy_n(s, 4, &spot[i * 4]);
-    }
-    glUniform4fv(lu.lightPos, litSlots_, pos);
-    glUniform4fv(lu.lightColor, litSlots_, col);
-    glUniform4fv(lu.lightSpot, litSlots_, spot);
 }
 
 void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
-    const LitUniforms& lu = lit_->u;
+    const FogMode fog = frameUniforms_.frame->fog.mode;
+    LitVariant* current = nullptr;
     uint32_t boundMaterial = 0;
     int cull = -1, front = -1;
+    uint8_t reach[kMaxLocalLights];
+    // Slots past an object's lights are black point lights.
+    float pos[kMaxLocalLights * 4], col[kMaxLocalLights * 4], spot[kMaxLocalLights * 4];
     for (const Visible& v : list) {
         const MaterialData& m = *v.material;
+        size_t n = m.unlit ? 0 : LightsReachingBox(lights_, v.boundsMin, v.boundsMax, reach);
+        bool spots = false;
+        for (size_t i = 0; i < n; ++i) spots = spots || lightSpot_[reach[i] * 4 + 3] > -1.5f;
+        LitVariant* lit = LitFor(frameUniforms_.taps, n, spots, fog);
+        if (!lit) continue;
+        if (lit != current) {
+            current = lit;
+            UseLit(*lit);
+            boundMaterial = 0;  // material uniforms belong to the program
+        }
+        const LitUniforms& lu = lit->u;
         if (v.materialId != boundMaterial) {
             boundMaterial = v.materialId;
             const GlTexture* tex = textures_.Find(m.mainTexture.value);
@@ -647,6 +716,21 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
                     glDisable(GL_CULL_FACE);
             }
         }
+        if (lit->slots > 0) {
+            n = std::min(n, static_cast<size_t>(lit->slots));  // a stand-in may have fewer
+            for (int i = 0; i < lit->slots; ++i) {
+                bool used = static_cast<size_t>(i) < n;
+                int from = used ? reach[i] * 4 : 0;
+                for (int k = 0; k < 4; ++k) {
+                    pos[i * 4 + k] = used ? lightPos_[from + k] : (k == 3 ? 1.0f : 0.0f);
+                    col[i * 4 + k] = used ? lightColor_[from + k] : 0.0f;
+                    spot[i * 4 + k] = used ? lightSpot_[from + k] : (k == 3 ? -2.0f : 0.0f);
+                }
+            }
+            glUniform4fv(lu.lightPos, lit->slots, pos);
+            glUniform4fv(lu.lightColor, lit->slots, col);
+            glUniform4fv(lu.lightSpot, lit->slots, spot);
+        }
         int wantFront = v.mesh->frontIsClockwise ? 1 : 0;
         if (wantFront != front) {
             front = wantFront;
@@ -657,8 +741,39 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
         glUniformMatrix4fv(lu.model, 1, GL_FALSE, v.world->m);
         glUniformMatrix3fv(lu.normalMatrix, 1, GL_FALSE, normal);
         glBindVertexArray(v.mesh->vao);
-        glDrawElements(GL_TRIANGLES, v.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, v.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(v.firstIndex * sizeof(uint32_t)));
     }
+}
+
+void GlRenderer::EnsureDome() {
+    if (domeVao_) return;
+    // 48 × 24 quads: the straight chords between vertices bend the texture by well under a texel.
+    SkyDome dome = BuildSkyDome(48, 24);
+    std::vector<float> verts;
+    verts.reserve(dome.directions.size() * 5);
+    for (size_t i = 0; i < dome.directions.size(); ++i)
+        verts.insert(verts.end(), {dome.directions[i].x, dome.directions[i].y,
+                                   dome.directions[i].z, dome.uvs[i].x, dome.uvs[i].y});
+    glGenVertexArrays(1, &domeVao_);
+    glGenBuffers(1, &domeVbo_);
+    glGenBuffers(1, &domeIbo_);
+    glBindVertexArray(domeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, domeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)),
+                 verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(dome.indices.size() * sizeof(uint32_t)),
+                 dome.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 5 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    domeIndexCount_ = static_cast<int>(dome.indices.size());
 }
 
 void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
@@ -671,6 +786,10 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     const SkyUniforms& su = v->u;
     glUseProgram(v->program.id());
     glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, inv.m);
+    float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
+    Mat4 skyViewProj =
+        ProjectionMatrix(f.camera, aspect) * ViewMatrix(Vec3{}, f.camera.rotation);
+    glUniformMatrix4fv(su.skyViewProj, 1, GL_FALSE, skyViewProj.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textured ? tex->name : white_);
     glUniform1i(su.tex, 0);
@@ -693,8 +812,14 @@ void GlRenderer::DrawSky(const RenderFrame& f, const Mat4& viewProj) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (textured) {
+        EnsureDome();
+        glBindVertexArray(domeVao_);
+        glDrawElements(GL_TRIANGLES, domeIndexCount_, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
@@ -783,7 +908,6 @@ void GlRenderer::Render(const RenderFrame& f) {
         if (lit_) DrawList(opaque_, shadows);
         if (f.camera.clearToSky) DrawSky(f, viewProj);
         if (lit_ && !transparent_.empty()) {
-            glUseProgram(lit_->program.id());
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);

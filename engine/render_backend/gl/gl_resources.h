@@ -1,6 +1,9 @@
 #pragma once
 // What the GL backend keeps per registered asset. GL names are plain unsigned ints.
+#include <vector>
+
 #include "engine/math/vec.h"
+#include "engine/render_backend/mesh_chunks.h"
 
 namespace parkade::gl {
 
@@ -11,6 +14,8 @@ struct GlMesh {
     // either winding convention in the generators draws correctly with back faces culled.
     bool frontIsClockwise = false;
     Vec3 boundsMin, boundsMax;
+    // Empty for a mesh drawn whole; else its parts, covering every index (see ChunkMesh).
+    std::vector<MeshChunk> chunks;
 };
 
 struct GlTexture {

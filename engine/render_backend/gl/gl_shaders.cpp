@@ -59,10 +59,11 @@ uniform vec3 uAmbientGround;
 
 // Defined per program variant, because a software rasteriser runs every branch and loop of a
 // shader whatever its uniforms say: SHADOW_TAPS, the PCF kernel width (0 = no shadows);
-// LIGHT_SLOTS, how many local lights are added (unused slots are black); FOG_MODE, FogMode's
-// value. The loops have constant bounds, so they unroll.
+// LIGHT_SLOTS, how many local lights are added (unused slots are black); SPOT_LIGHTS, whether
+// any of them is a spot (1) or all are points (0); FOG_MODE, FogMode's value. The loops have
+// constant bounds, so they unroll.
 #if LIGHT_SLOTS > 0
-uniform vec4 uLightPos[LIGHT_SLOTS];    // xyz position, w = 1 / range
+uniform vec4 uLightPos[LIGHT_SLOTS];    // xyz position, w = 1 / range squared
 uniform vec4 uLightColor[LIGHT_SLOTS];  // rgb colour times intensity, w = cos of the inner angle
 uniform vec4 uLightSpot[LIGHT_SLOTS];   // xyz cone direction, w = cos of the outer angle (-2: point)
 #endif
@@ -121,13 +122,15 @@ void main() {
 #if LIGHT_SLOTS > 0
         for (int i = 0; i < LIGHT_SLOTS; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorldPos;
-            float dist = length(toLight);
-            vec3 l = toLight / max(dist, 0.0001);
-            float x = clamp(dist * uLightPos[i].w, 0.0, 1.0);
-            float att = (1.0 - x * x);
+            float d2 = dot(toLight, toLight);
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            // (1 - (d / range)^2)^2, fading to nothing at the range.
+            float att = 1.0 - min(d2 * uLightPos[i].w, 1.0);
             att *= att;
+#if SPOT_LIGHTS
             if (uLightSpot[i].w > -1.5)
                 att *= smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+#endif
             // Square root of the cosine: pools of light on the ground read even at grazing
             // angles, as headlights and lamp posts should at night.
             light += uLightColor[i].rgb * att * sqrt(max(dot(n, l), 0.0));
@@ -153,12 +156,24 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-// One triangle that covers the screen at the far plane. The view ray's two ends lie on planes of
-// constant depth, so their difference is linear across the screen: worked out per vertex, it
-// interpolates exactly.
+// The textured sky is a sphere of directions around the camera (see sky_dome.h) pinned to the
+// far plane, its texture coordinates given per vertex. The gradient is one triangle that covers
+// the screen at the far plane: the view ray's two ends lie on planes of constant depth, so their
+// difference is linear across the screen: worked out per vertex, it interpolates exactly.
 const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+uniform mat4 uSkyViewProj;      // the camera's rotation and projection, without its position
 out vec3 vDir;
+#if SKY_TEXTURE
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in vec2 aUv;
+out vec2 vUv;
+void main() {
+    vDir = aDir;
+    vUv = aUv;
+    gl_Position = (uSkyViewProj * vec4(aDir, 1.0)).xyww;
+}
+#else
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vec2 ndc = p * 2.0 - 1.0;
@@ -167,12 +182,16 @@ void main() {
     vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
+#endif
 )";
 
 // SKY_TEXTURE (1: the texture, 0: the gradient) and SKY_STARS are defined per program variant:
 // a software rasteriser would run every branch.
 const char* const kSkyFragment = R"(
 in vec3 vDir;
+#if SKY_TEXTURE
+in vec2 vUv;
+#endif
 out vec4 fragColor;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -185,16 +204,13 @@ uniform float uStars;
 uniform vec3 uFogColor;
 uniform float uHorizonFog;
 
-const float PI = 3.14159265;
-
 void main() {
     vec3 dir = normalize(vDir);
     float y = dir.y;
 #if SKY_TEXTURE
-    vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, acos(clamp(y, -1.0, 1.0)) / PI);
     // Level 0 only: the wrap of the horizon angle would otherwise pick a tiny mip level
     // along one column and draw a seam.
-    vec3 c = textureLod(uSkyTex, uv, 0.0).rgb;
+    vec3 c = textureLod(uSkyTex, vUv, 0.0).rgb;
 #else
     vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(max(y, 0.0), 0.55))
                       : mix(uHorizon, uGround, clamp(pow(max(-y, 0.0), 0.35), 0.0, 1.0));
