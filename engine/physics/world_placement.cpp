@@ -178,6 +178,12 @@ void WorldImpl::Rebuild(WorldImpl& w, BodyRec& b) {
     b.body->setInterpolationWorldTransform(frame);
     b.stamp = ChainStamp(rb.object());
     w.world.addRigidBody(b.body.get(), PhysicsLayer::kBody, kBodyMask);
+    if (!b.placedOnce && rb.startAsleep()) {
+        // Where it stands is where the object is: nothing is written back until it wakes.
+        rb.Sleep();
+        b.awakeLastStep = false;
+    }
+    b.placedOnce = true;
     b.inWorld = true;
     b.dirty = false;
 }
