@@ -242,7 +242,7 @@ struct WorldImpl {
     bool anyPending = false;
     uint32_t nextSerial = 1;
     uint64_t steps = 0;
-    uint64_t writesAfterStep = ~uint64_t{0};  // the runtime's transform writes after the last step
+    uint64_t writesAfterStep = ~uint64_t{0};  // the runtime's physics moves after the last step
 };
 
 }  // namespace parkade::physics_detail

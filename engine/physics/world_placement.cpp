@@ -229,6 +229,7 @@ void WorldImpl::Finish(bool deliver) {
 }
 
 void WorldImpl::AddBody(RigidBody& rb) {
+    rb.object().MarkCarriesPhysics();
     auto rec = std::make_unique<BodyRec>();
     rec->owner = &rb;
     rec->serial = nextSerial++;
@@ -280,6 +281,7 @@ void WorldImpl::RemoveBody(RigidBody& rb, bool deliver) {
 }
 
 void WorldImpl::AddCollider(Collider& c) {
+    c.object().MarkCarriesPhysics();
     c.world_ = &self;
     c.serial_ = nextSerial++;
     colliders.push_back(&c);
