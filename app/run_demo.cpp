@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "engine/data/memory_pref_store.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/ui/ui_system.h"
 #include "game/assist/park_assist.h"
 #include "game/demo/autopilot.h"
@@ -208,6 +209,8 @@ void PrepareHeadlessDemo(Runtime& rt) {
         ui->buildEachRender = false;
         ui->layoutEachFrame = false;
     }
+    // The chase camera's sweep that keeps its view clear of walls shapes only the picture.
+    if (SceneGraphics* g = rt.System<SceneGraphics>()) g->drawn = false;
 }
 
 int RunDemo(GameHost& host, const Options& o, std::ostream& out) {

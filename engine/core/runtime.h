@@ -56,6 +56,9 @@ public:
     // Bumped by every transform change of any object (SceneObject counts them): unchanged, no
     // object has moved since it was read.
     uint64_t transformWrites() const { return transformWrites_; }
+    // The part of those that can move a body or collider (SceneObject::MarkCarriesPhysics): a
+    // camera or a wheel mesh moving leaves it alone.
+    uint64_t physicsMoves() const { return physicsMoves_; }
 
     // Scenes. LoadScene takes effect at the end of the current frame (at once outside a frame);
     // an unknown name logs one line and leaves the current scene running.
@@ -177,6 +180,7 @@ private:
     StepClock clock_;
     uint64_t hierarchyVersion_ = 0;
     uint64_t transformWrites_ = 0;
+    uint64_t physicsMoves_ = 0;
     Input input_;
     Log log_;
     Analytics analytics_;

@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
             rehome(*this);
         }
         newParent->children_.push_back(std::move(self));
+        if (carriesPhysics_) newParent->MarkCarriesPhysics();
     } else {
         scene_->AdoptRoot(std::move(self));
     }
@@ -91,7 +92,15 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
 
 void SceneObject::Touch() {
     ++transformVersion_;
-    if (scene_) ++scene_->runtime().transformWrites_;
+    if (!scene_) return;
+    Runtime& rt = scene_->runtime();
+    ++rt.transformWrites_;
+    if (carriesPhysics_) ++rt.physicsMoves_;
+}
+
+void SceneObject::MarkCarriesPhysics() {
+    // Every marked object's parents are marked too, so the walk stops at the first one.
+    for (SceneObject* o = this; o && !o->carriesPhysics_; o = o->parent_) o->carriesPhysics_ = true;
 }
 
 Vec3 SceneObject::position() const {

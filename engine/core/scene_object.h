@@ -71,6 +71,9 @@ public:
     // Bumped on every transform change of this object (not of its parents); lets physics notice
     // that a script moved a body.
     uint32_t transformVersion() const { return transformVersion_; }
+    // Called by physics for an object with a body or collider on it: this object and those
+    // above it then count their transform changes in Runtime::physicsMoves().
+    void MarkCarriesPhysics();
 
     // Components.
     template <class T, class... Args>
@@ -135,6 +138,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     uint32_t transformVersion_ = 0;
     bool activeSelf_ = true;
+    bool carriesPhysics_ = false;  // a body or collider is on it or below it
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
 };

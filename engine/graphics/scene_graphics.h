@@ -20,6 +20,10 @@ public:
     int quality() const { return quality_; }
     void SetQuality(int level);
 
+    // False while nothing draws the scene (a headless run): work that only shapes the view may
+    // be left out. Never used for anything the simulation reads.
+    bool drawn = true;
+
     Camera* MainCamera() const;
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     const std::vector<Light*>& lights() const { return lights_; }

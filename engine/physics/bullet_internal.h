@@ -88,6 +88,7 @@ struct BodyRec {
     Vec3 com;                            // centre of mass used by the current shape
     bool inWorld = false;
     bool dirty = true;
+    bool placedOnce = false;  // in its world at least once (a later rebuild keeps its state)
     bool awakeLastStep = true;  // its pose was written back after the last step
     uint64_t stamp = 0;
     Pose prev, cur;  // object poses after the last two steps, for drawing between them
@@ -241,7 +242,7 @@ struct WorldImpl {
     bool anyPending = false;
     uint32_t nextSerial = 1;
     uint64_t steps = 0;
-    uint64_t writesAfterStep = ~uint64_t{0};  // the runtime's transform writes after the last step
+    uint64_t writesAfterStep = ~uint64_t{0};  // the runtime's physics moves after the last step
 };
 
 }  // namespace parkade::physics_detail

@@ -62,7 +62,7 @@ WorldImpl::~WorldImpl() {
 void WorldImpl::SyncBeforeStep() {
     // Nothing moved since the last step wrote its poses back (the other steps of a frame, as a
     // rule): every body and collider is where Bullet already has it.
-    const bool moved = scene.runtime().transformWrites() != writesAfterStep;
+    const bool moved = scene.runtime().physicsMoves() != writesAfterStep;
     for (auto& bp : bodies) {
         BodyRec& b = *bp;
         b.preStepVelocity = b.body->getLinearVelocity();
@@ -120,7 +120,7 @@ void WorldImpl::SyncAfterStep() {
     // Triggers riding on bodies follow them before the overlap test.
     for (auto& r : colliderRecs)
         if (r->body) FollowObject(*r);
-    writesAfterStep = scene.runtime().transformWrites();
+    writesAfterStep = scene.runtime().physicsMoves();
 }
 
 void WorldImpl::Step(double dt) {

@@ -164,6 +164,7 @@ void RigidBody::Reflect(TypeBuilder<RigidBody>& t) {
     t.property("angularDrag", &RigidBody::angularDrag, &RigidBody::SetAngularDrag);
     t.property("centerOfMass", &RigidBody::centerOfMass, &RigidBody::SetCenterOfMass);
     t.property("sleepingAllowed", &RigidBody::sleepingAllowed, &RigidBody::SetSleepingAllowed);
+    t.property("startAsleep", &RigidBody::startAsleep, &RigidBody::SetStartAsleep);
     t.method("Sleep", &RigidBody::Sleep);
     t.method("WakeUp", &RigidBody::WakeUp);
 }

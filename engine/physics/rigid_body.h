@@ -42,6 +42,11 @@ public:
     // False keeps the body awake for ever (the player's car).
     bool sleepingAllowed() const { return sleepingAllowed_; }
     void SetSleepingAllowed(bool on);
+    // True puts the body to sleep when it first enters its world: for loose props placed at rest
+    // (cones), which then cost nothing until something touches them and wakes them. A body so
+    // placed in mid-air hangs there until touched.
+    bool startAsleep() const { return startAsleep_; }
+    void SetStartAsleep(bool on) { startAsleep_ = on; }
 
     // World-frame velocities; angular in radians per second.
     Vec3 velocity() const;
@@ -77,6 +82,7 @@ private:
     float angularDrag_ = 0.05f;
     Vec3 centerOfMass_{};
     bool sleepingAllowed_ = true;
+    bool startAsleep_ = false;
     PhysicsWorld* world_ = nullptr;
     physics_detail::BodyRec* rec_ = nullptr;  // owned by the world
 };

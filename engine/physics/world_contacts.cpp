@@ -14,6 +14,50 @@ namespace {
 // A manifold point this close counts as touching (Bullet keeps points a little apart).
 constexpr float kTouchDistance = 0.01f;
 
+// Trigger overlap is Bullet's: two shapes meet where their cores (each shape less its margin)
+// come closer than their two margins, which rounds a box's edges and corners by its margin.
+
+// Separating axes of two boxes of these half extents (their faces and the cross products of
+// their edges).
+bool BoxesOverlap(const btVector3& ea, const btTransform& ta, const btVector3& eb,
+                  const btTransform& tb) {
+    const btMatrix3x3& ra = ta.getBasis();
+    // B's axes and the centres' offset in A's frame.
+    const btMatrix3x3 r = ra.transposeTimes(tb.getBasis());
+    const btVector3 d = (tb.getOrigin() - ta.getOrigin()) * ra;
+    btMatrix3x3 absR;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]) + btScalar(1e-6);
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) > ea[i] + eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2])
+            return false;
+        const btScalar along = d[0] * r[0][i] + d[1] * r[1][i] + d[2] * r[2][i];
+        if (btFabs(along) > eb[i] + ea[0] * absR[0][i] + ea[1] * absR[1][i] + ea[2] * absR[2][i])
+            return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar dist = btFabs(d[i2] * r[i1][j] - d[i1] * r[i2][j]);
+            const btScalar reach = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j] +
+                                   eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            if (dist > reach) return false;
+        }
+    }
+    return true;
+}
+
+bool SphereMeetsBox(const btSphereShape& s, const btTransform& ts, const btBoxShape& b,
+                    const btTransform& tb) {
+    const btVector3 e = b.getHalfExtentsWithoutMargin();
+    const btVector3 c = tb.invXform(ts.getOrigin());
+    const btVector3 nearest(btClamped(c.x(), -e.x(), e.x()), btClamped(c.y(), -e.y(), e.y()),
+                            btClamped(c.z(), -e.z(), e.z()));
+    const btScalar reach = s.getMargin() + b.getMargin();
+    return (c - nearest).length2() <= reach * reach;
+}
+
 bool ConvexOverlap(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
                    const btTransform& tb) {
     if (!a.isConvex() || !b.isConvex()) return false;
@@ -21,12 +65,32 @@ bool ConvexOverlap(const btCollisionShape& a, const btTransform& ta, const btCol
     a.getAabb(ta, amin, amax);
     b.getAabb(tb, bmin, bmax);
     if (!TestAabbAgainstAabb2(amin, amax, bmin, bmax)) return false;
-    btGjkEpaSolver2::sResults r;
+    const auto& ca = static_cast<const btConvexShape&>(a);
+    const auto& cb = static_cast<const btConvexShape&>(b);
     btVector3 guess = tb.getOrigin() - ta.getOrigin();
     if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
-    if (btGjkEpaSolver2::Penetration(static_cast<const btConvexShape*>(&a), ta,
-                                     static_cast<const btConvexShape*>(&b), tb, guess, r))
-        return true;
+    btGjkEpaSolver2::sResults r;
+    // Boxes and spheres (every trigger and car part in the game) skip EPA, which a car inside a
+    // trigger would otherwise run each step: apart as sharp boxes, or meeting by their cores, is
+    // known at once; between the two, GJK measures the cores' distance.
+    if (b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(b);
+        if (a.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+            return SphereMeetsBox(static_cast<const btSphereShape&>(a), ta, box, tb);
+        if (a.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto& boxA = static_cast<const btBoxShape&>(a);
+            if (!BoxesOverlap(boxA.getHalfExtentsWithMargin(), ta, box.getHalfExtentsWithMargin(),
+                              tb))
+                return false;
+            if (BoxesOverlap(boxA.getHalfExtentsWithoutMargin(), ta,
+                             box.getHalfExtentsWithoutMargin(), tb))
+                return true;
+            if (btGjkEpaSolver2::Distance(&ca, ta, &cb, tb, guess, r))
+                return r.distance <= a.getMargin() + b.getMargin();
+            return r.status == btGjkEpaSolver2::sResults::Penetrating;
+        }
+    }
+    if (btGjkEpaSolver2::Penetration(&ca, ta, &cb, tb, guess, r)) return true;
     // EPA only fails once GJK has found the shapes inside each other.
     return r.status == btGjkEpaSolver2::sResults::EPA_Failed;
 }

@@ -178,6 +178,12 @@ void WorldImpl::Rebuild(WorldImpl& w, BodyRec& b) {
     b.body->setInterpolationWorldTransform(frame);
     b.stamp = ChainStamp(rb.object());
     w.world.addRigidBody(b.body.get(), PhysicsLayer::kBody, kBodyMask);
+    if (!b.placedOnce && rb.startAsleep()) {
+        // Where it stands is where the object is: nothing is written back until it wakes.
+        rb.Sleep();
+        b.awakeLastStep = false;
+    }
+    b.placedOnce = true;
     b.inWorld = true;
     b.dirty = false;
 }
@@ -223,6 +229,7 @@ void WorldImpl::Finish(bool deliver) {
 }
 
 void WorldImpl::AddBody(RigidBody& rb) {
+    rb.object().MarkCarriesPhysics();
     auto rec = std::make_unique<BodyRec>();
     rec->owner = &rb;
     rec->serial = nextSerial++;
@@ -274,6 +281,7 @@ void WorldImpl::RemoveBody(RigidBody& rb, bool deliver) {
 }
 
 void WorldImpl::AddCollider(Collider& c) {
+    c.object().MarkCarriesPhysics();
     c.world_ = &self;
     c.serial_ = nextSerial++;
     colliders.push_back(&c);

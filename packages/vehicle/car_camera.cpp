@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/math/math_util.h"
 #include "engine/physics/physics_world.h"
 #include "packages/vehicle/car_controller.h"
@@ -25,6 +26,11 @@ Vec3 Heading(float yawDegrees) {
     return {std::sin(yawDegrees * kDegToRad), 0, std::cos(yawDegrees * kDegToRad)};
 }
 }  // namespace
+
+void CarCamera::FirstFrame() {
+    const SceneGraphics* graphics = runtime().System<SceneGraphics>();
+    viewDrawn_ = !graphics || graphics->drawn;
+}
 
 void CarCamera::AfterFrame() {
     CarController* car = playerCar.get();
@@ -60,7 +66,7 @@ void CarCamera::AfterFrame() {
     Vec3 place = smoothed_;
     Vec3 out = place - pivot;
     float length = out.Length();
-    if (length > 1e-3f && object().scene()) {
+    if (length > 1e-3f && object().scene() && viewDrawn_) {
         RaycastHit hit;
         PhysicsWorld& world = PhysicsWorld::Of(*object().scene());
         if (world.SphereCast(pivot, wallRadius, out, length, hit, PhysicsLayer::kStatic))

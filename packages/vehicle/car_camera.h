@@ -27,6 +27,7 @@ public:
     float wallMargin = 0.1f;
 
     void SetPlayerCar(CarController* car) { playerCar = Ref<CarController>(car); }
+    void FirstFrame() override;
     void AfterFrame() override;
     static void Reflect(TypeBuilder<CarCamera>& t);
 
@@ -34,6 +35,7 @@ private:
     HandleId followed_{};
     Vec3 smoothed_, velocity_;
     float yaw_ = 0;  // degrees about +y; 0 looks along +z
+    bool viewDrawn_ = true;  // false in a headless run: no sweep keeps a view nobody sees clear
 };
 
 }  // namespace parkade

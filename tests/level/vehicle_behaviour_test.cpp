@@ -51,16 +51,33 @@ TEST_F(VehicleBehaviourTest, TheCoolDownStandsStillWhilePaused) {
     EXPECT_EQ(manager->health, 4);
 }
 
-// A real crash: the car rolls into one of level 1's cones.
-TEST_F(VehicleBehaviourTest, RunningIntoAConeOfTheLevelCostsHealth) {
+// A real crash: the car rolls into one of level 1's cones. The level's cones rest asleep where
+// they were placed until then; the one hit wakes and is knocked away, the others sleep on.
+TEST_F(VehicleBehaviourTest, RunningIntoAConeOfTheLevelCostsHealthAndKnocksItAway) {
     Open(1, 1);
     Frame();
+    const std::vector<RigidBody*> cones =
+        Find("Levels/Level 1/Hurdles")->GetComponentsInChildren<RigidBody>();
+    ASSERT_GT(cones.size(), 10u);
+    std::vector<Vec3> placed;
+    for (RigidBody* c : cones) placed.push_back(c->object().position());
+    Run(1);
+    for (size_t i = 0; i < cones.size(); ++i) {
+        EXPECT_TRUE(cones[i]->isSleeping()) << i;
+        EXPECT_EQ(cones[i]->object().position(), placed[i]) << i;
+    }
+
     SceneObject& cone = *Find("Levels/Level 1/Hurdles/Cone");
     const Vec3 at = cone.position();
     manager->vehicle->SetPosition({at.x, 0.55f, at.z - 6});
     manager->vehicle->GetComponent<RigidBody>()->SetVelocity({0, 0, 6});
     Run(2);
     EXPECT_EQ(manager->health, 4);
+    EXPECT_GT((cone.position() - at).Length(), 0.5f);
+    size_t still = 0;
+    for (size_t i = 0; i < cones.size(); ++i)
+        still += cones[i]->object().position() == placed[i] ? 1 : 0;
+    EXPECT_GE(still, cones.size() - 3);
 }
 
 TEST_F(VehicleBehaviourTest, TheBusStepsThroughItsCamerasAndWrapsToTheFirst) {

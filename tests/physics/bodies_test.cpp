@@ -231,6 +231,31 @@ TEST_F(Bodies, SceneryMovedBetweenTheStepsOfOneFrameIsWhereTheNextStepFindsIt) {
     for (float y : ground->heights) EXPECT_NEAR(y, 2, 1e-4f);
 }
 
+// Moving an object with no collider of its own moves the colliders below it: those it had from
+// the start and one put under it later.
+TEST_F(Bodies, CollidersFollowAParentThatAScriptMoves) {
+    SceneObject *shelf = nullptr, *stand = nullptr, *block = nullptr;
+    Load([&](Scene& s) {
+        shelf = &s.CreateObject("Shelf");
+        shelf->AddChild("Board").AddComponent<BoxCollider>();
+        stand = &s.CreateObject("Stand");
+        block = &s.CreateObject("Block");
+        block->AddComponent<BoxCollider>();
+    });
+    Steps(1);
+    block->SetParent(stand);
+    Steps(1);
+    RaycastHit hit;
+    // One at a time: nothing else moving makes the step look.
+    for (auto [moved, x] : {std::pair{stand, -5.0f}, std::pair{shelf, 5.0f}}) {
+        moved->SetPosition({x, 0, 0});
+        Steps(1);
+        ASSERT_TRUE(World().Raycast({x, 5, 0}, {0, -1, 0}, 10, hit)) << x;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    }
+    EXPECT_FALSE(World().Raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+}
+
 TEST_F(Bodies, SwitchingTheObjectOffTakesTheBodyOutAndOnPutsItBack) {
     SceneObject* crate = nullptr;
     Load([&](Scene& s) {

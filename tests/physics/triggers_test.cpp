@@ -49,6 +49,42 @@ TEST_F(Triggers, FallingBallEntersAndLeavesOnceOnBothObjects) {
                                                 "Zone: exit Ball", "Ball: exit Zone"}));
 }
 
+// Overlap is the shapes', not their bounds': each pair of places is just inside and just outside
+// a trigger along one separating direction, with the bounds overlapping at both. Box corners
+// count rounded by the margin (4 cm), as in Bullet's own contacts.
+TEST_F(Triggers, OverlapFollowsTheShapesOfTurnedBoxesAndSpheres) {
+    SceneObject* crate = nullptr;
+    Load([&](Scene& s) {
+        // A 2 m box turned 45 degrees, a plain 2 m box and a 1 m ball, far apart.
+        TriggerBox(s, "Diamond", {0, 0, 0}, {2, 2, 2}).SetRotation(Quat::Euler(0, 45, 0));
+        TriggerBox(s, "Square", {20, 0, 0}, {2, 2, 2});
+        SceneObject& ball = s.CreateObject("Ball");
+        ball.SetPosition({40, 0, 0});
+        auto& sphere = ball.AddComponent<SphereCollider>();
+        sphere.SetRadius(1);
+        sphere.SetTrigger(true);
+        crate = &Crate(s, "Crate", {0, 30, 0});
+        crate->GetComponent<RigidBody>()->SetKinematic(true);
+    });
+    const struct {
+        Vec3 at;
+        float turn;  // degrees about y
+        size_t overlaps;
+    } table[] = {
+        {{1.1f, 0, 1.1f}, 0, 1},     {{1.25f, 0, 1.25f}, 0, 0},    // across the diamond's face
+        {{1.17f, 0, 1.17f}, 0, 1},   {{1.2f, 0, 1.2f}, 0, 0},      // the crate's rounded corner
+        {{21.2f, 0, 1.2f}, 45, 1},   {{21.6f, 0, 1.6f}, 45, 0},    // across the turned crate's face
+        {{41.15f, 0, 1.15f}, 0, 1},  {{41.25f, 0, 1.25f}, 0, 0},   // past the ball's surface
+        {{21.45f, 0.9f, 0}, 0, 1},   {{21.55f, 0.9f, 0}, 0, 0},    // plain faces
+    };
+    for (const auto& row : table) {
+        crate->SetPosition(row.at);
+        crate->SetRotation(Quat::Euler(0, row.turn, 0));
+        Steps(1);
+        EXPECT_EQ(World().overlapCount(), row.overlaps) << row.at.x << ", " << row.at.z;
+    }
+}
+
 TEST_F(Triggers, EachColliderOfABodyEntersOnItsOwnAndTheBodyObjectHearsEach) {
     Load([&](Scene& s) {
         Log(TriggerBox(s, "Gate", {0, 0, 0}, {1, 4, 1}));

@@ -1,5 +1,6 @@
 // The chase camera: behind the car in its slot, smoothed, out of walls, still when disabled,
 // straight to a new car when re-targeted.
+#include "engine/graphics/scene_graphics.h"
 #include "packages/vehicle/car_camera.h"
 #include "tests/vehicle/vehicle_fixture.h"
 
@@ -85,6 +86,18 @@ TEST_F(Camera, AWallBehindTheCarKeepsTheCameraInFrontOfIt) {
     Seconds(1);
     EXPECT_GT(CamPos().z, -4 + cam->wallRadius * 0.9f);
     EXPECT_LT(CamPos().z, Pos().z);
+}
+
+// Where nothing is drawn nobody sees the wall in the way: the camera stays where it wants to be.
+TEST_F(Camera, UndrawnTheViewIsNotKeptClearOfWalls) {
+    rt.AddSystem<SceneGraphics>().drawn = false;
+    LoadWithCamera([](Scene& s) {
+        SceneObject& wall = s.CreateObject("Wall");
+        wall.SetPosition({0, 2, -4.5f});
+        wall.AddComponent<BoxCollider>().SetSize({20, 4, 1});
+    });
+    Seconds(1);
+    EXPECT_NEAR(CamPos().z, Pos().z - cam->distance, 0.05f);
 }
 
 }  // namespace
