@@ -13,7 +13,19 @@ using namespace parkade::test;
 
 namespace {
 
-struct Bodies : PhysicsFixture {};
+struct Bodies : PhysicsFixture {
+    // A crate standing on the ground, sent to sleep after two steps.
+    SceneObject& SleepingCrate() {
+        SceneObject* crate = nullptr;
+        Load([&](Scene& s) {
+            Ground(s);
+            crate = &Crate(s, "Crate", {0, 0.5f, 0});
+        });
+        Steps(2);
+        crate->GetComponent<RigidBody>()->Sleep();
+        return *crate;
+    }
+};
 
 // Lifts its object 2 m at its `liftAt`-th fixed step, and from then on casts a ray down onto it
 // from 5 m up at each step.
@@ -176,14 +188,8 @@ TEST_F(Bodies, NoStepWhileTimeScaleIsZeroAndStepFollowsTheFixedStep) {
 }
 
 TEST_F(Bodies, SleepAndWake) {
-    SceneObject* crate = nullptr;
-    Load([&](Scene& s) {
-        Ground(s);
-        crate = &Crate(s, "Crate", {0, 0.5f, 0});
-    });
-    Steps(2);
+    SceneObject* crate = &SleepingCrate();
     auto& rb = *crate->GetComponent<RigidBody>();
-    rb.Sleep();
     EXPECT_TRUE(rb.isSleeping());
     rb.AddImpulse({0, 5, 0});
     EXPECT_FALSE(rb.isSleeping());
@@ -197,14 +203,8 @@ TEST_F(Bodies, SleepAndWake) {
 // A body asleep has its transform left alone by the steps, yet a script's move of it still
 // reaches the body, which wakes and falls from there.
 TEST_F(Bodies, ASleepingBodyKeepsItsTransformAndFollowsAScriptsMove) {
-    SceneObject* crate = nullptr;
-    Load([&](Scene& s) {
-        Ground(s);
-        crate = &Crate(s, "Crate", {0, 0.5f, 0});
-    });
-    Steps(2);
+    SceneObject* crate = &SleepingCrate();
     auto& rb = *crate->GetComponent<RigidBody>();
-    rb.Sleep();
     Steps(1);
     const Vec3 rest = crate->position();
     Steps(5);
