@@ -19,6 +19,10 @@ public:
     // (geometric, so that 0.5 treats a screen twice as wide and half as tall as the reference
     // like the reference itself).
     float matchWidthOrHeight = 0.5f;
+    // On a screen wider than the reference, scale by the height whatever the match, so that a
+    // tree laid out in the reference's height (a window under a banner across the top) keeps all
+    // of it and the extra width goes to the sides.
+    bool keepReferenceHeight = true;
     int sortOrder = 0;  // higher is drawn later (on top) and hit first
 
     // Pixels per reference unit for a screen of this size.

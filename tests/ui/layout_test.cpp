@@ -23,6 +23,7 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         int w, h;
         float match;
         ScreenRect want;
+        bool keepHeight = true;
     };
     const RectLayout centred{.size = {200, 100}};
     const RectLayout corner{.anchorMin = {0, 0},
@@ -50,12 +51,19 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         {"corner, 1280x720", corner, 1280, 720, 0.5f, {20 * third, 30 * third, 200, 100}},
         {"stretched, reference", stretched, 1920, 1080, 0.5f, {50, 25, 1820, 1030}},
         // Matched to the width, the canvas is 1920 x 886.15 units on the wide phone.
-        {"stretched, wide phone",
+        {"stretched, wide phone, width matched",
          stretched,
          2340,
          1080,
          0.0f,
-         {50 * wide, 25 * wide, 1820 * wide, 1080 - 50 * wide}},
+         {50 * wide, 25 * wide, 1820 * wide, 1080 - 50 * wide},
+         false},
+        // Wider than the reference, the canvas keeps its 1080 units of height at any match;
+        // blended, the 21:9 screen would be 942 units tall and a tall window would run off it.
+        {"stretched, 21:9, blended", stretched, 2520, 1080, 0.5f, {50, 25, 2420, 1030}},
+        {"stretched, wide phone, width asked", stretched, 2340, 1080, 0.0f, {50, 25, 2240, 1030}},
+        // Narrower than the reference, the blend still holds: 1080x1080 scales by 0.75.
+        {"corner, square", corner, 1080, 1080, 0.5f, {15, 22.5f, 225, 112.5f}},
         {"top-right, reference", topRight, 1920, 1080, 0.5f, {1810, 1020, 100, 50}},
         {"top-right, wide phone, height matched",
          topRight,
@@ -69,6 +77,7 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         Load([&](Scene& s) {
             SceneObject& canvas = MakeCanvas(s);
             canvas.GetComponent<Canvas>()->matchWidthOrHeight = c.match;
+            canvas.GetComponent<Canvas>()->keepReferenceHeight = c.keepHeight;
             AddRect(canvas.AddChild("E"), c.desc);
         });
         ui->Layout();
