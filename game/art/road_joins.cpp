@@ -59,17 +59,34 @@ struct QuarterSweep {
         struct Piece {
             float d0, d1, u0, u1;
         };
+        // Each kerb band in rings whose edges are the sides of the edge line (the Nature and
+        // Night textures' at 10 and 18 texels of 256 from the kerb, the Snow one's at 26 and
+        // 34): a ring's two triangles map u a little apart where its inner side is much shorter
+        // than its outer one, and across a whole band round a tight kerb that drew the line as
+        // a spray of spikes.
+        constexpr std::array<float, 6> kRings{0, 10, 18, 26, 34, 40};
         auto section = [&](float t) {
             const float ease = t * t * (3 - 2 * t);  // meets both roads running straight
             const float in = radius + (r1 - radius) * ease, w = width + (w1 - width) * ease;
             const float mid = in + w * 0.5f, out = in + w;
-            return std::array<Piece, 7>{{{from, in, kVergeU, kVergeU},
-                                         {in, in + kBand, 0, kBandU},
-                                         {in + kBand, mid - kLine, kBandU, kLineU0},
-                                         {mid - kLine, mid + kLine, kLineU0, kLineU1},
-                                         {mid + kLine, out - kBand, kLineU1, 1 - kBandU},
-                                         {out - kBand, out, 1 - kBandU, 1},
-                                         {out, std::max(out, corner), kVergeU, kVergeU}}};
+            std::array<Piece, 2 * (kRings.size() - 1) + 5> pieces;
+            size_t n = 0;
+            pieces[n++] = {from, in, kVergeU, kVergeU};
+            for (size_t k = 0; k + 1 < kRings.size(); ++k)
+                pieces[n++] = {in + kRings[k] / kRings.back() * kBand,
+                               in + kRings[k + 1] / kRings.back() * kBand,
+                               kRings[k] / kRings.back() * kBandU,
+                               kRings[k + 1] / kRings.back() * kBandU};
+            pieces[n++] = {in + kBand, mid - kLine, kBandU, kLineU0};
+            pieces[n++] = {mid - kLine, mid + kLine, kLineU0, kLineU1};
+            pieces[n++] = {mid + kLine, out - kBand, kLineU1, 1 - kBandU};
+            for (size_t k = kRings.size() - 1; k > 0; --k)
+                pieces[n++] = {out - kRings[k] / kRings.back() * kBand,
+                               out - kRings[k - 1] / kRings.back() * kBand,
+                               1 - kRings[k] / kRings.back() * kBandU,
+                               1 - kRings[k - 1] / kRings.back() * kBandU};
+            pieces[n++] = {out, std::max(out, corner), kVergeU, kVergeU};
+            return pieces;
         };
         // Evenly round the quarter, and one ray through the square's corner.
         constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
@@ -124,8 +141,7 @@ struct QuarterSweep {
 
 }  // namespace
 
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth,
-                        bool kerbAtMinusZ) {
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth) {
     // Across the mouth the side road runs on, its lanes (and in the snow its wheel tracks)
     // across the road's kerb and edge line, its kerb bands at their metres; a mouth 16 m long
     // takes two such roads side by side. v lies in the gap between two dashes of the centre line,
@@ -136,7 +152,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     const float each = length / static_cast<float>(roads), band = std::min(1.25f, each * 0.5f);
     const float v0 = kGapV, v1 = kGapV + depth / kWidth;
     // Where a kerb curves round, its sweep covers the strip's end: the strip stops short of it.
-    const float z0 = kerbAtMinusZ ? -hz + depth : -hz, z1 = kerbAtPlusZ ? hz - depth : hz;
+    const float z0 = -hz + depth, z1 = kerbAtPlusZ ? hz - depth : hz;
     auto uAt = [&](float z) {  // each road's cross-section, u = 0 at its +z edge
         const float s = std::clamp(hz - z - each * std::floor((hz - z) / each), 0.0f, each);
         if (s < band) return s / band * kBandU;
@@ -162,7 +178,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {
-        if ((end > 0 && !kerbAtPlusZ) || (end < 0 && !kerbAtMinusZ)) continue;
+        if (end > 0 && !kerbAtPlusZ) continue;
         QuarterSweep kerb{
             {-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r, r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
@@ -187,7 +203,7 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
 }
 
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
-                              float vSpan, float from, bool fitEachRoad) {
+                              float vSpan, float from, bool fitEachRoad, float leavingRunsOn) {
     MeshBuilder b(std::move(name));
     const float outA = arriving.radius + arriving.width, outB = leaving.radius + leaving.width;
     // The arriving road's cross-section lies along local +x, out to its outer edge; the leaving
@@ -197,7 +213,7 @@ MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leavin
                       Vec3{0, 0, 1},
                       arriving.radius,
                       std::max(from, 0.0f),
-                      fitEachRoad ? outA : std::max(outA, outB),
+                      (fitEachRoad ? outA : std::max(outA, outB)) + leavingRunsOn,
                       vStart,
                       vSpan,
                       arriving.width,
