@@ -229,7 +229,7 @@ MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leavin
                       Vec3{0, 0, 1},
                       arriving.radius,
                       std::max(from, 0.0f),
-                      (fitEachRoad ? outA : std::max(outA, outB)) + leavingRunsOn,
+                      fitEachRoad ? outA : std::max(outA, outB),
                       vStart,
                       vSpan,
                       arriving.width,
@@ -239,6 +239,12 @@ MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leavin
     if (from < 0) turn.from = std::min(arriving.radius, leaving.radius);
     turn.kerbsByLength = true;
     turn.AddTo(b);
+    if (leavingRunsOn > 0) {
+        const Vec2 verge{kVergeU, 0};
+        const float z0 = leaving.radius, z1 = outB;
+        UpQuad(b, {outA, 0, z0}, {outA + leavingRunsOn, 0, z0}, {outA + leavingRunsOn, 0, z1},
+               {outA, 0, z1}, verge, verge, verge, verge);
+    }
     return std::move(b).Build();
 }
 

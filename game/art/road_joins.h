@@ -45,7 +45,7 @@ struct TurnEnd {
 // `fitEachRoad`, to the rectangle of each road's outer edge. Drawn from `from` metres out
 // (from the nearer inner edge where negative), so that what lies at the inner corner shows.
 // Where the leaving road runs on `leavingRunsOn` metres past the arriving road's outer edge,
-// the verge reaches over that stub of it too.
+// that stub of it is covered by verge.
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
                               float vSpan, float from = -1, bool fitEachRoad = false,
                               float leavingRunsOn = 0);
