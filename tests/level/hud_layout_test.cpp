@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/level/game_play_fixture.h"
+#include "tests/ui/window_shapes.h"
 
 namespace parkade {
 namespace {
@@ -25,11 +26,6 @@ constexpr const char* kHudParts[] = {
     "Driving Controls/Control Overlay/Gear Back",
     "Driving Controls/Control Overlay/Camera Button",
 };
-
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
 
 TEST_F(HudLayoutTest, NothingOnTheDrivingScreenCoversAnythingElseAtAnyShape) {
     const struct {
@@ -66,45 +62,39 @@ struct BannerLayoutTest : GamePlayTest {
         EXPECT_TRUE(strip && strip->activeInHierarchy()) << "no banner on the screen";
         return strip ? strip->GetComponent<RectTransform>()->screenRect() : ScreenRect{};
     }
-    void ExpectClearOfBanner(std::string_view path, int width, int height) {
+    void ExpectClearOfBanner(std::string_view path, const WindowShape& shape) {
         ASSERT_TRUE(Active(path)) << path;
         const ScreenRect r = RectOf(path);
         EXPECT_FALSE(Overlap(r, Banner())) << path;
-        EXPECT_GE(r.y, 0) << path;
-        EXPECT_LE(r.y + r.height, static_cast<float>(height)) << path;
-        EXPECT_GE(r.x, 0) << path;
-        EXPECT_LE(r.x + r.width, static_cast<float>(width)) << path;
+        EXPECT_TRUE(OnScreen(r, shape)) << path;
     }
 };
 
 // Wider than 16:9, the interface used to shrink below its laid-out height, and the result
 // windows' titles ran under the banner even at 16:9.
 TEST_F(BannerLayoutTest, TheLevelsWindowsAndPanelsStayClearOfTheBannerAtEveryShape) {
-    const struct {
-        int width, height;
-    } shapes[] = {{720, 720}, {960, 720}, {1280, 720}, {1680, 720}};
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    for (const WindowShape& shape : kSquareToUltraWide) {
+        SCOPED_TRACE(shape.name());
         rt().input().SetScreenSize(shape.width, shape.height);
         Open(1, 1);
         Run(1);
-        for (const char* path : {"HUD/Health Panel", "HUD/Points Panel", "HUD/Time Panel",
-                                 "HUD/Pause Button"})
-            ExpectClearOfBanner(path, shape.width, shape.height);
+        for (const char* path :
+             {"HUD/Health Panel", "HUD/Points Panel", "HUD/Time Panel", "HUD/Pause Button"})
+            ExpectClearOfBanner(path, shape);
         for (const char* window : {"Settings/Window", "Settings/Keys Window"}) {
             Get(window).SetActive(true);
             Frames(1);
-            ExpectClearOfBanner(std::string(window) + "/Body", shape.width, shape.height);
+            ExpectClearOfBanner(std::string(window) + "/Body", shape);
             Get(window).SetActive(false);
         }
         // Both windows at once: the time runs out in the frame the car parks.
         manager->totalTime = static_cast<float>(kFrame) / 2;
         manager->LevelComplete = true;
         Run(2);
-        ExpectClearOfBanner("Level Complete Window/Body/Banner", shape.width, shape.height);
-        ExpectClearOfBanner("Level Complete Window/Body", shape.width, shape.height);
-        ExpectClearOfBanner("Level Failed Window/Body/Banner", shape.width, shape.height);
-        ExpectClearOfBanner("Level Failed Window/Body", shape.width, shape.height);
+        ExpectClearOfBanner("Level Complete Window/Body/Banner", shape);
+        ExpectClearOfBanner("Level Complete Window/Body", shape);
+        ExpectClearOfBanner("Level Failed Window/Body/Banner", shape);
+        ExpectClearOfBanner("Level Failed Window/Body", shape);
     }
 }
 
