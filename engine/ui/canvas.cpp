@@ -13,6 +13,7 @@ namespace parkade {
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution);
     t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.field("keepWholeReference", &Canvas::keepWholeReference);
     t.field("sortOrder", &Canvas::sortOrder);
 }
 
@@ -23,6 +24,7 @@ float Canvas::ScaleFor(int screenWidth, int screenHeight) const {
     float wLog = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     float hLog = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
     float m = Clamp01(matchWidthOrHeight);
+    if (keepWholeReference) m = wLog > hLog ? 1.0f : 0.0f;
     return std::exp2(wLog + (hLog - wLog) * m);
 }
 

@@ -19,6 +19,12 @@ public:
     // (geometric, so that 0.5 treats a screen twice as wide and half as tall as the reference
     // like the reference itself).
     float matchWidthOrHeight = 0.5f;
+    // Whatever the match, the whole reference rectangle stays on the screen: a screen wider than
+    // the reference scales by its height and the extra width goes to the sides, a narrower one by
+    // its width and the extra height goes above and below. A tree laid out for the reference
+    // then never loses its edges under a banner across the top, nor has its corners' panels run
+    // into each other.
+    bool keepWholeReference = true;
     int sortOrder = 0;  // higher is drawn later (on top) and hit first
 
     // Pixels per reference unit for a screen of this size.

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <numbers>
 #include <utility>
 
 #include "game/art/primitive_meshes.h"
@@ -55,12 +54,6 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // side, and its east side runs on round a corner: a kerb at its west end only.
     {"road_mouth", [] { return BuildRoadMouth("road_mouth", 8); }},
     {"road_mouth_old_street", [] { return BuildRoadMouth("road_mouth_old_street", 16, false); }},
-    // The aisles of levels 13 and 18's car park decks, arriving at the side of the aisle they
-    // turn into where that one ends: a kerb on the inner corner only.
-    {"road_mouth_deck_76", [] { return BuildRoadMouth("road_mouth_deck_76", 7.6f, false); }},
-    {"road_mouth_deck_74", [] { return BuildRoadMouth("road_mouth_deck_74", 7.4f, false); }},
-    {"road_mouth_deck_70",
-     [] { return BuildRoadMouth("road_mouth_deck_70", 7, true, kRoadMouthDepth, false); }},
     // Level 16's side street reaches 2.2 m into the widened high street: the mouth covers it.
     {"road_mouth_high_street",
      [] { return BuildRoadMouth("road_mouth_high_street", 8, true, 2.2f); }},
@@ -89,25 +82,26 @@ constexpr Recipe<MeshData> kMeshes[] = {
     // turn ends where the taper to the span begins; its dashes in step with both roads.
     {"road_turn_quay_road",
      [] { return BuildRoadTurn("road_turn_quay_road", 0.5f, 0.85f, 0.7333f); }},
-    // Level 18's deck: the west aisle (7.4 m) turning into the north aisle (9 m) at the outer
-    // corner, drawn from outside the square of the inner corner's kerb (1.25 m a side) so that
-    // shows; its dashes in step with both.
+    // The car park decks of levels 18 and 13: where an aisle ends at the side of the one it
+    // turns into, the turn sweeps round the inner corner's 2 m kerb (its centre 2 m out from
+    // the corner, in the deck between the aisles), easing between the aisles' widths, its
+    // dashes in step with both. Level 18's west aisle (7.4 m) turns into the north aisle (9 m);
+    // on level 13 the west (7.6 m) and east (7 m) aisles do, and the north aisle runs half a
+    // metre past the east one's outer edge.
     {"road_turn_deck_corner",
      [] {
-         return BuildRoadTurnBetween("road_turn_deck_corner", {0, 9}, {0, 7.4f}, 0.67857f,
-                                     0.73319f, 1.25f * std::numbers::sqrt2_v<float>, true);
+         return BuildRoadTurnBetween("road_turn_deck_corner", {2, 9}, {2, 7.4f}, 1.0f / 12,
+                                     1.2696078f, -1, true);
      }},
-    // Level 13's deck: the west aisle (7.6 m) and the east aisle (7 m) turning into the north
-    // aisle (9 m) at its two outer corners, drawn as level 18's.
     {"road_turn_deck_west",
      [] {
-         return BuildRoadTurnBetween("road_turn_deck_west", {0, 9}, {0, 7.6f}, 0.02667f,
-                                     0.91777f, 1.25f * std::numbers::sqrt2_v<float>, true);
+         return BuildRoadTurnBetween("road_turn_deck_west", {2, 9}, {2, 7.6f}, 0.76f,
+                                     1.0733333f, -1, true);
      }},
     {"road_turn_deck_east",
      [] {
-         return BuildRoadTurnBetween("road_turn_deck_east", {0, 7}, {0, 9}, 0.4f, 0.6f,
-                                     1.25f * std::numbers::sqrt2_v<float>, true);
+         return BuildRoadTurnBetween("road_turn_deck_east", {2, 7}, {2, 9}, 2.0f / 15,
+                                     17.0f / 15, -1, true, 0.5f);
      }},
     {"road_turn_corner_street",
      [] { return BuildRoadTurn("road_turn_corner_street", 5, 0.875f, 1.685f, 2); }},

@@ -40,13 +40,16 @@ void UpTriangle(MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec2 t0, Vec2 t1, Vec
 // metres; only the lanes take up the width. Drawn from `from` out to the sides of the square
 // `extent` along a and b; inside the road's edge and past its far edge lies the verge, one
 // column of the texture's outermost strip (asphalt, or snow piled on the bank). v runs from
-// vStart to vStart + vSpan.
+// vStart to vStart + vSpan; with `kerbsByLength`, each kerb band's v spans that give or take
+// whole repeats (the roads at either end see the same texture), whichever is nearest the
+// band's own length, so that a tight inner kerb does not squeeze the texture into a blur.
 struct QuarterSweep {
     Vec3 centre, a, b;
     float radius, from, extent;
     float vStart = 0, vSpan = 1;
     float width = kWidth, endRadius = -1, endWidth = -1;
     float extentB = -1;  // the square's side along b, where it is a rectangle
+    bool kerbsByLength = false;
 
     void AddTo(MeshBuilder& m) const {
         constexpr int kSteps = 24;
@@ -55,24 +58,53 @@ struct QuarterSweep {
         const float r1 = endRadius < 0 ? radius : endRadius, w1 = endWidth < 0 ? width : endWidth;
         const float sideB = extentB < 0 ? extent : extentB;
         const float corner = std::hypot(extent, sideB);
-        // Along each ray, pieces of the cross-section: from d0 to d1, u from u0 to u1.
-        struct Piece {
-            float d0, d1, u0, u1;
+        constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
+        auto bandSpan = [&](float midRadius) {
+            if (!kerbsByLength) return vSpan;
+            const float length = midRadius * kQuarter / kWidth;  // in repeats of 8 m
+            float best = vSpan;
+            for (float k = -4; k <= 4; ++k)
+                if (std::fabs(std::fabs(vSpan + k) - length) < std::fabs(std::fabs(best) - length))
+                    best = vSpan + k;
+            return best;
         };
+        const float innerSpan = bandSpan((radius + r1 + kBand) * 0.5f);
+        const float outerSpan = bandSpan((radius + width + r1 + w1 - kBand) * 0.5f);
+        // Along each ray, pieces of the cross-section: from d0 to d1, u from u0 to u1, v
+        // spanning `span` round the quarter.
+        struct Piece {
+            float d0, d1, u0, u1, span;
+        };
+        // Each kerb band in rings whose edges are the sides of the edge line (the Nature and
+        // Night textures' at 10 and 18 texels of 256 from the kerb, the Snow one's at 26 and
+        // 34): a ring's two triangles map u a little apart where its inner side is much shorter
+        // than its outer one, and across a whole band round a tight kerb that drew the line as
+        // a spray of spikes.
+        constexpr std::array<float, 6> kRings{0, 10, 18, 26, 34, 40};
         auto section = [&](float t) {
             const float ease = t * t * (3 - 2 * t);  // meets both roads running straight
             const float in = radius + (r1 - radius) * ease, w = width + (w1 - width) * ease;
             const float mid = in + w * 0.5f, out = in + w;
-            return std::array<Piece, 7>{{{from, in, kVergeU, kVergeU},
-                                         {in, in + kBand, 0, kBandU},
-                                         {in + kBand, mid - kLine, kBandU, kLineU0},
-                                         {mid - kLine, mid + kLine, kLineU0, kLineU1},
-                                         {mid + kLine, out - kBand, kLineU1, 1 - kBandU},
-                                         {out - kBand, out, 1 - kBandU, 1},
-                                         {out, std::max(out, corner), kVergeU, kVergeU}}};
+            std::array<Piece, 2 * (kRings.size() - 1) + 5> pieces;
+            size_t n = 0;
+            pieces[n++] = {from, in, kVergeU, kVergeU, vSpan};
+            for (size_t k = 0; k + 1 < kRings.size(); ++k)
+                pieces[n++] = {in + kRings[k] / kRings.back() * kBand,
+                               in + kRings[k + 1] / kRings.back() * kBand,
+                               kRings[k] / kRings.back() * kBandU,
+                               kRings[k + 1] / kRings.back() * kBandU, innerSpan};
+            pieces[n++] = {in + kBand, mid - kLine, kBandU, kLineU0, vSpan};
+            pieces[n++] = {mid - kLine, mid + kLine, kLineU0, kLineU1, vSpan};
+            pieces[n++] = {mid + kLine, out - kBand, kLineU1, 1 - kBandU, vSpan};
+            for (size_t k = kRings.size() - 1; k > 0; --k)
+                pieces[n++] = {out - kRings[k] / kRings.back() * kBand,
+                               out - kRings[k - 1] / kRings.back() * kBand,
+                               1 - kRings[k] / kRings.back() * kBandU,
+                               1 - kRings[k - 1] / kRings.back() * kBandU, outerSpan};
+            pieces[n++] = {out, std::max(out, corner), kVergeU, kVergeU, vSpan};
+            return pieces;
         };
         // Evenly round the quarter, and one ray through the square's corner.
-        constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
         std::vector<float> ts;
         for (int i = 0; i <= kSteps; ++i) ts.push_back(static_cast<float>(i) / kSteps);
         const float cornerT = std::atan2(sideB, extent) / kQuarter;
@@ -95,7 +127,7 @@ struct QuarterSweep {
                     const float f =
                         p.d1 > p.d0 ? std::clamp((at - p.d0) / (p.d1 - p.d0), 0.0f, 1.0f) : 0;
                     next.push_back(centre + (a * c + b * s) * at);
-                    nextUv.push_back({p.u0 + (p.u1 - p.u0) * f, vStart + vSpan * t});
+                    nextUv.push_back({p.u0 + (p.u1 - p.u0) * f, vStart + p.span * t});
                 }
             }
             if (i > 0)
@@ -124,8 +156,7 @@ struct QuarterSweep {
 
 }  // namespace
 
-MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth,
-                        bool kerbAtMinusZ) {
+MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float depth) {
     // Across the mouth the side road runs on, its lanes (and in the snow its wheel tracks)
     // across the road's kerb and edge line, its kerb bands at their metres; a mouth 16 m long
     // takes two such roads side by side. v lies in the gap between two dashes of the centre line,
@@ -136,7 +167,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     const float each = length / static_cast<float>(roads), band = std::min(1.25f, each * 0.5f);
     const float v0 = kGapV, v1 = kGapV + depth / kWidth;
     // Where a kerb curves round, its sweep covers the strip's end: the strip stops short of it.
-    const float z0 = kerbAtMinusZ ? -hz + depth : -hz, z1 = kerbAtPlusZ ? hz - depth : hz;
+    const float z0 = -hz + depth, z1 = kerbAtPlusZ ? hz - depth : hz;
     auto uAt = [&](float z) {  // each road's cross-section, u = 0 at its +z edge
         const float s = std::clamp(hz - z - each * std::floor((hz - z) / each), 0.0f, each);
         if (s < band) return s / band * kBandU;
@@ -162,7 +193,7 @@ MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ, float 
     // The kerb at each end: from the road's edge (along it, past the mouth) round to the side
     // road's edge (across it, out on -x).
     for (float end : {1.0f, -1.0f}) {
-        if ((end > 0 && !kerbAtPlusZ) || (end < 0 && !kerbAtMinusZ)) continue;
+        if (end > 0 && !kerbAtPlusZ) continue;
         QuarterSweep kerb{
             {-hx - r, 0, end * (hz + r)}, Vec3{1, 0, 0}, Vec3{0, 0, -end}, r, r, r + depth};
         kerb.vSpan = r * std::numbers::pi_v<float> * 0.5f / kWidth;
@@ -177,6 +208,7 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
     const float outer = innerRadius + kWidth;
     QuarterSweep turn{Vec3{},      Vec3{1, 0, 0}, Vec3{0, 0, 1}, innerRadius,
                       innerRadius, outer,         vStart,        vSpan};
+    turn.kerbsByLength = true;
     turn.AddTo(b);
     if (pastCorner > 0) {
         const Vec2 verge{kVergeU, 0};
@@ -187,7 +219,7 @@ MeshData BuildRoadTurn(std::string name, float innerRadius, float vStart, float 
 }
 
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
-                              float vSpan, float from, bool fitEachRoad) {
+                              float vSpan, float from, bool fitEachRoad, float leavingRunsOn) {
     MeshBuilder b(std::move(name));
     const float outA = arriving.radius + arriving.width, outB = leaving.radius + leaving.width;
     // The arriving road's cross-section lies along local +x, out to its outer edge; the leaving
@@ -205,13 +237,21 @@ MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leavin
                       leaving.width,
                       fitEachRoad ? outB : -1};
     if (from < 0) turn.from = std::min(arriving.radius, leaving.radius);
+    turn.kerbsByLength = true;
     turn.AddTo(b);
+    if (leavingRunsOn > 0) {
+        const Vec2 verge{kVergeU, 0};
+        const float z0 = leaving.radius, z1 = outB;
+        UpQuad(b, {outA, 0, z0}, {outA + leavingRunsOn, 0, z0}, {outA + leavingRunsOn, 0, z1},
+               {outA, 0, z1}, verge, verge, verge, verge);
+    }
     return std::move(b).Build();
 }
 
 MeshData BuildRoadTurnOuter(std::string name, float from, float vStart, float vSpan) {
     MeshBuilder b(std::move(name));
     QuarterSweep turn{Vec3{}, Vec3{1, 0, 0}, Vec3{0, 0, 1}, 0, from, kWidth, vStart, vSpan};
+    turn.kerbsByLength = true;
     turn.AddTo(b);
     return std::move(b).Build();
 }

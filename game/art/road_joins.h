@@ -18,10 +18,10 @@ inline constexpr float kMouthKerbRadius = 2.0f;
 // `depth` across, the road's edge at local x = -depth / 2 and the side road beyond it on local
 // -x. The side road's lanes run on over the road's kerb and edge line across the mouth (and
 // over the side road's end, where it reaches further in; a 16 m mouth takes two 8 m roads side
-// by side), and at both ends (or only at one, where the road ends there in an L) the side
+// by side), and at both ends (or only at -z, where the road ends at +z in an L) the side
 // road's kerbs curve round into the road's.
 MeshData BuildRoadMouth(std::string name, float length, bool kerbAtPlusZ = true,
-                        float depth = kRoadMouthDepth, bool kerbAtMinusZ = true);
+                        float depth = kRoadMouthDepth);
 
 // An L corner: one road arrives along local -z in x in [r, r + 8] and turns to leave along local
 // -x in z in [r, r + 8], `r` the inner kerb's radius, the origin the centre of the turn. The
@@ -44,8 +44,11 @@ struct TurnEnd {
 // and past its outer one lies the verge, out to the square of the wider end, or, with
 // `fitEachRoad`, to the rectangle of each road's outer edge. Drawn from `from` metres out
 // (from the nearer inner edge where negative), so that what lies at the inner corner shows.
+// Where the leaving road runs on `leavingRunsOn` metres past the arriving road's outer edge,
+// that stub of it is covered by verge.
 MeshData BuildRoadTurnBetween(std::string name, TurnEnd arriving, TurnEnd leaving, float vStart,
-                              float vSpan, float from = -1, bool fitEachRoad = false);
+                              float vSpan, float from = -1, bool fitEachRoad = false,
+                              float leavingRunsOn = 0);
 
 // The outer half of a turn from an 8 m road into one side of a wider road (the inner corner
 // opens into the rest of it): as BuildRoadTurn with no inner kerb, drawn from `from` metres out.

@@ -201,7 +201,7 @@ TEST_F(RoadBendsTest, EveryMouthLiesOnARoadsEdgeAcrossTheEndOfASideRoadOnItsKerb
             EXPECT_GE(carried, 2);
         }
     }
-    EXPECT_EQ(mouths, 14);
+    EXPECT_EQ(mouths, 11);
 }
 
 // Where a road turns a corner, the turn's mesh meets each of the two roads it joins along a

@@ -1,5 +1,6 @@
 // The shipped start-up and "Selection" scenes as the game hosts them: the first run, the whole
-// menu used with keys and a controller alone, and the level locks on the real buttons.
+// menu used with keys and a controller alone, the level locks on the real buttons, and the shop's
+// layout at every window shape.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/level/game_level.h"
 #include "game/menus/level.h"
@@ -25,6 +27,7 @@
 #include "game/replay/attempt_recorder.h"
 #include "game/shop/vehicle_selection.h"
 #include "game/ui/dialogue.h"
+#include "tests/ui/window_shapes.h"
 
 namespace parkade {
 namespace {
@@ -205,6 +208,37 @@ TEST_F(SelectionSceneTest, EveryScreenWorksWithKeysAlone) {
     Frames(10);
     EXPECT_FALSE(On("Menu/Exit Window")) << "the release must not open it again";
     EXPECT_FALSE(rt().quitRequested());
+}
+
+// The shop on a bought vehicle and on a locked one, from square to ultra-wide: every panel and
+// button on the screen, none over another. On a square window its corners' panels used to meet.
+TEST_F(SelectionSceneTest, TheShopsPanelsAndButtonsKeepApartAtEveryShape) {
+    prefs().SetString("PlayerName", "Kim");
+    const char* parts[] = {"Cash", "Gold",    "Detail",     "Left", "Right", "Lock",
+                           "Buy",  "Upgrade", "Gold Packs", "Back", "Select"};
+    for (const WindowShape& shape : kSquareToUltraWide) {
+        SCOPED_TRACE(shape.name());
+        rt().input().SetScreenSize(shape.width, shape.height);
+        OpenMenu();
+        Tap(Key::Return);
+        ASSERT_EQ(Screen(), "Vehicle Selection");
+        for (int vehicle = 0; vehicle < 2; ++vehicle) {
+            if (vehicle > 0) Tap(Key::Right);  // the SUV, locked on a fresh catalogue
+            std::vector<std::pair<std::string, ScreenRect>> shown;
+            for (const char* part : parts) {
+                const std::string path = std::string("Menu/Vehicle Selection/") + part;
+                if (!On(path)) continue;
+                const ScreenRect r = Find(path)->GetComponent<RectTransform>()->screenRect();
+                EXPECT_TRUE(OnScreen(r, shape)) << part;
+                shown.emplace_back(part, r);
+            }
+            EXPECT_GE(shown.size(), 8u);
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                        << shown[i].first << " / " << shown[j].first;
+        }
+    }
 }
 
 TEST_F(SelectionSceneTest, AfterAPointerPressReturnIsTheScreensOwnButNeverPassesAWindow) {

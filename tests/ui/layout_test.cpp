@@ -23,6 +23,7 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         int w, h;
         float match;
         ScreenRect want;
+        bool keepWhole = true;
     };
     const RectLayout centred{.size = {200, 100}};
     const RectLayout corner{.anchorMin = {0, 0},
@@ -50,12 +51,21 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         {"corner, 1280x720", corner, 1280, 720, 0.5f, {20 * third, 30 * third, 200, 100}},
         {"stretched, reference", stretched, 1920, 1080, 0.5f, {50, 25, 1820, 1030}},
         // Matched to the width, the canvas is 1920 x 886.15 units on the wide phone.
-        {"stretched, wide phone",
+        {"stretched, wide phone, width matched",
          stretched,
          2340,
          1080,
          0.0f,
-         {50 * wide, 25 * wide, 1820 * wide, 1080 - 50 * wide}},
+         {50 * wide, 25 * wide, 1820 * wide, 1080 - 50 * wide},
+         false},
+        // The canvas holds the whole 1920 x 1080 at any match. Wider than that it keeps its
+        // 1080 units of height (blended, the 21:9 screen would be 942 units tall and a tall
+        // window would run off it); narrower, its 1920 units of width (blended, a square screen
+        // would be 1440 wide and panels in its top corners would meet).
+        {"stretched, 21:9", stretched, 2520, 1080, 0.5f, {50, 25, 2420, 1030}},
+        {"stretched, wide phone, width asked", stretched, 2340, 1080, 0.0f, {50, 25, 2240, 1030}},
+        {"corner, square", corner, 1080, 1080, 0.5f, {11.25f, 16.875f, 168.75f, 84.375f}},
+        {"corner, square, blended", corner, 1080, 1080, 0.5f, {15, 22.5f, 225, 112.5f}, false},
         {"top-right, reference", topRight, 1920, 1080, 0.5f, {1810, 1020, 100, 50}},
         {"top-right, wide phone, height matched",
          topRight,
@@ -69,6 +79,7 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsAtEachScreenSize) {
         Load([&](Scene& s) {
             SceneObject& canvas = MakeCanvas(s);
             canvas.GetComponent<Canvas>()->matchWidthOrHeight = c.match;
+            canvas.GetComponent<Canvas>()->keepWholeReference = c.keepWhole;
             AddRect(canvas.AddChild("E"), c.desc);
         });
         ui->Layout();
