@@ -11,6 +11,10 @@ public:
     HeapTrim() : RuntimeSystem(SystemOrder::Housekeeping) {}
     // A few frames after the change: the new scene has uploaded what its first frames draw.
     void SceneChanged() override { framesLeft_ = kFramesAfterLoad; }
+    // After a burst of frees outside a load; a trim already due stays as it is.
+    void TrimSoon() {
+        if (framesLeft_ <= 0) framesLeft_ = 1;
+    }
     void Present() override;
     int trims() const { return trims_; }
 

@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "app/heap_trim.h"
+#include "app/sound_hand_over.h"
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -91,7 +92,9 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     out.render = &StartDrawing(host, *out.renderer, fonts);
     host.SetReplayOutput({out.renderer.get(), std::move(fonts),
                           [] { return OpenAudio(AudioOptions{}).backend; }});
-    rt.AddSystem<HeapTrim>();
+    HeapTrim& trim = rt.AddSystem<HeapTrim>();
+    if (SoundSystem* sound = rt.System<SoundSystem>())
+        rt.AddSystem<SoundHandOver>(host.assets(), *sound, &trim);
     StartupTrace::Mark("drawing");
     return true;
 }
