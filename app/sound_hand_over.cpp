@@ -9,8 +9,6 @@ void SoundHandOver::Present() {
     bool pending = false;
     const std::vector<std::string_view> ready = assets_.SoundsWaitingAhead(pending);
     for (std::string_view name : ready) sound_.Clip(std::string(name));
-    // The samples were built on the workers' heaps: hand the pages back once they are freed.
-    if (!ready.empty() && trim_) trim_->TrimSoon();
     finished_ = !pending;
 }
 

@@ -4,7 +4,6 @@
 // device copies it when it is registered and the library frees its own samples, so each sound is
 // held once, and where nothing can be heard (no sound device) not at all. Added after
 // AssetLibrary::BuildSoundsAhead; it rests once the workers are done.
-#include "app/heap_trim.h"
 #include "engine/assets/asset_library.h"
 #include "engine/sound/sound_system.h"
 
@@ -12,15 +11,14 @@ namespace parkade {
 
 class SoundHandOver final : public RuntimeSystem {
 public:
-    SoundHandOver(AssetLibrary& assets, SoundSystem& sound, HeapTrim* trim)
-        : RuntimeSystem(SystemOrder::Housekeeping), assets_(assets), sound_(sound), trim_(trim) {}
+    SoundHandOver(AssetLibrary& assets, SoundSystem& sound)
+        : RuntimeSystem(SystemOrder::Housekeeping), assets_(assets), sound_(sound) {}
     void Present() override;
     bool finished() const { return finished_; }
 
 private:
     AssetLibrary& assets_;
     SoundSystem& sound_;
-    HeapTrim* trim_;
     bool finished_ = false;
 };
 

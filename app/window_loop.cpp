@@ -92,9 +92,8 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     out.render = &StartDrawing(host, *out.renderer, fonts);
     host.SetReplayOutput({out.renderer.get(), std::move(fonts),
                           [] { return OpenAudio(AudioOptions{}).backend; }});
-    HeapTrim& trim = rt.AddSystem<HeapTrim>();
-    if (SoundSystem* sound = rt.System<SoundSystem>())
-        rt.AddSystem<SoundHandOver>(host.assets(), *sound, &trim);
+    rt.AddSystem<HeapTrim>();
+    if (SoundSystem* sound = rt.System<SoundSystem>()) rt.AddSystem<SoundHandOver>(host.assets(), *sound);
     StartupTrace::Mark("drawing");
     return true;
 }

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/heap_trim.h"
 #include "app/sound_hand_over.h"
 #include "engine/audio_backend/null_audio.h"
 #include "engine/core/built_scene.h"
@@ -39,12 +38,11 @@ TEST(SoundHandOver, FinishedSoundsReachTheDeviceAndFailuresWaitForTheirScene) {
             uploaded.emplace_back(n);
             lib.ReleaseSoundSamples(n);
         });
-    HeapTrim& trim = rt.AddSystem<HeapTrim>();
     rt.scenes().Add("S", BuiltScene([](Scene&) {}));
     rt.LoadSceneNow("S");
 
     lib.BuildSoundsAhead();
-    SoundHandOver& handOver = rt.AddSystem<SoundHandOver>(lib, sound, &trim);
+    SoundHandOver& handOver = rt.AddSystem<SoundHandOver>(lib, sound);
     for (int frame = 0; frame < 5000 && !handOver.finished(); ++frame) {
         rt.RunFrame(1.0 / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
