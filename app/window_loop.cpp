@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "app/heap_trim.h"
+#include "app/sound_hand_over.h"
 #include "app/screenshot_file.h"
 #include "app/startup_report.h"
 #include "app/startup_trace.h"
@@ -92,6 +93,7 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     host.SetReplayOutput({out.renderer.get(), std::move(fonts),
                           [] { return OpenAudio(AudioOptions{}).backend; }});
     rt.AddSystem<HeapTrim>();
+    if (SoundSystem* sound = rt.System<SoundSystem>()) rt.AddSystem<SoundHandOver>(host.assets(), *sound);
     StartupTrace::Mark("drawing");
     return true;
 }

@@ -131,7 +131,29 @@ void AssetLibrary::Shelf<T>::StartAhead() {
     for (size_t w = 0; w < std::min(n, cores); ++w) a.workers.emplace_back(work);
 }
 
+template <class T>
+std::vector<std::string_view> AssetLibrary::Shelf<T>::WaitingAhead(bool& pending) {
+    using State = typename Ahead<T>::State;
+    std::vector<std::string_view> waiting;
+    pending = false;
+    if (!ahead) return waiting;
+    Ahead<T>& a = *ahead;
+    std::lock_guard lock(a.m);
+    for (size_t i = 0; i < a.builders.size(); ++i) {
+        if (!a.builders[i]) continue;
+        if (a.state[i] == State::Waiting || a.state[i] == State::Building)
+            pending = true;
+        else if (a.state[i] == State::Done && !a.errors[i])
+            waiting.push_back(names[i]);
+    }
+    return waiting;
+}
+
 void AssetLibrary::BuildSoundsAhead() { sounds_.StartAhead(); }
+
+std::vector<std::string_view> AssetLibrary::SoundsWaitingAhead(bool& pending) {
+    return sounds_.WaitingAhead(pending);
+}
 
 AssetLibrary::AssetLibrary()
     : meshes_("mesh"), textures_("texture"), sprites_("sprite"), sounds_("sound") {}

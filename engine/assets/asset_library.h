@@ -64,6 +64,10 @@ public:
     // nothing of the game: a window's start-up overlaps it with opening the window). Sound()
     // waits for a sound a worker is building, and builds one no worker has begun itself.
     void BuildSoundsAhead();
+    // The sounds the workers have finished that nothing has asked for yet: each waits whole until
+    // Sound() takes it. `pending` is set when a worker still has some to build. Sounds whose
+    // recipe failed are left out (Sound() throws for them, as it would have built them).
+    std::vector<std::string_view> SoundsWaitingAhead(bool& pending);
 
 private:
     // Recipes being built on workers; each result is taken by Get on the main thread.
@@ -96,6 +100,7 @@ private:
         void BuildAll();
         void Release(std::string_view name);
         void StartAhead();
+        std::vector<std::string_view> WaitingAhead(bool& pending);
         std::unique_ptr<T> Build(size_t i);
         std::unique_ptr<Ahead<T>> ahead;
     };

@@ -22,6 +22,10 @@ namespace parkade {
 //   Housekeeping HeapTrim          -           -               returns  counts down
 //                                                              freed
 //                                                              memory
+//                SoundHandOver     -           -               uploads  -
+//                                                              sounds
+//                                                              built
+//                                                              ahead
 //   Automation   DriverHooks       commands    -               -        forgets the car
 //                ReplayFeeder      a recorded  -               -        -
 //                                  frame

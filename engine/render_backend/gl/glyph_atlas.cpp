@@ -6,23 +6,19 @@
 
 namespace parkade::gl {
 namespace {
-constexpr int kInitialSize = 1024, kMaxSize = 2048;
+// The interface of a screen needs 80–210 rows of 1024 texels (menus, a level's HUD): the first
+// size holds that with room, and each growth doubles the texels.
+constexpr int kFirstWidth = 1024, kFirstHeight = 512, kMaxSize = 2048;
 constexpr int kPad = 1;  // empty texels around each glyph so filtering never reads a neighbour
-}  // namespace
+// Grown before a frame once this share of the rows is taken, so that a frame rarely fills it.
+constexpr int kGrowAtRowsPercent = 75;
 
-GlyphAtlas::GlyphAtlas() { Allocate(kInitialSize); }
-
-GlyphAtlas::~GlyphAtlas() {
-    if (texture_) glDeleteTextures(1, &texture_);
-}
-
-void GlyphAtlas::Allocate(int size) {
-    if (!texture_) glGenTextures(1, &texture_);
-    size_ = size;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<uint8_t> zeros(static_cast<size_t>(size) * size, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+unsigned NewTexture(int width, int height) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    // No initial texels: only the glyphs' rectangles, padding included, are written and sampled.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -30,7 +26,62 @@ void GlyphAtlas::Allocate(int size) {
     // Sampled as white with the coverage in alpha, so text shares the sprite shader.
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    Reset();
+    return t;
+}
+
+// Attaches `texture` to a read framebuffer of its own for `use`, then restores the binding.
+template <class Use>
+bool WithTextureAsReadBuffer(unsigned texture, Use use) {
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete =
+        glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) use();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &fbo);
+    return complete;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() { Grow(kFirstWidth, kFirstHeight); }
+
+GlyphAtlas::~GlyphAtlas() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void GlyphAtlas::Grow(int width, int height) {
+    const unsigned old = texture_;
+    const int oldWidth = width_, oldHeight = height_;
+    texture_ = NewTexture(width, height);
+    width_ = width;
+    height_ = height;
+    bool kept = false;
+    if (old) {
+        kept = WithTextureAsReadBuffer(old, [&] {
+            glBindTexture(GL_TEXTURE_2D, texture_);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldWidth, oldHeight);
+        });
+        glDeleteTextures(1, &old);
+    }
+    if (!kept) {
+        Reset();
+        return;
+    }
+    // Same texels, larger texture: the glyphs' coordinates shrink by the growth.
+    const float su = static_cast<float>(oldWidth) / static_cast<float>(width);
+    const float sv = static_cast<float>(oldHeight) / static_cast<float>(height);
+    for (auto& [key, g] : glyphs_) {
+        g.u0 *= su;
+        g.u1 *= su;
+        g.v0 *= sv;
+        g.v1 *= sv;
+    }
+    full_ = false;
 }
 
 void GlyphAtlas::Reset() {
@@ -40,21 +91,38 @@ void GlyphAtlas::Reset() {
 }
 
 void GlyphAtlas::BeginFrame() {
-    if (!full_) return;
-    if (size_ < kMaxSize)
-        Allocate(kMaxSize);
-    else
+    const bool crowded = (shelfY_ + shelfH_) * 100 >= height_ * kGrowAtRowsPercent;
+    if (!full_ && !crowded) return;
+    if (height_ < width_)
+        Grow(width_, width_);
+    else if (width_ < kMaxSize)
+        Grow(kMaxSize, kMaxSize);
+    else if (full_)
         Reset();
 }
 
+std::vector<uint8_t> GlyphAtlas::ReadTexels() const {
+    // Read as RGBA, the one read format every GL and GL ES offers, and keep the red channel.
+    std::vector<uint8_t> rgba(static_cast<size_t>(width_) * height_ * 4);
+    const bool read = WithTextureAsReadBuffer(texture_, [&] {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    });
+    std::vector<uint8_t> texels;
+    if (!read) return texels;
+    texels.resize(rgba.size() / 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = rgba[i * 4];
+    return texels;
+}
+
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w > size_ || h > size_) return false;
-    if (shelfX_ + w > size_) {
+    if (w > width_ || h > height_) return false;
+    if (shelfX_ + w > width_) {
         shelfY_ += shelfH_;
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (shelfY_ + h > size_) return false;
+    if (shelfY_ + h > height_) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w;
@@ -87,11 +155,12 @@ const AtlasGlyph* GlyphAtlas::Get(const FontSet& fonts, FontStyle style, int px,
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, scratch_.data());
-        float s = 1.0f / static_cast<float>(size_);
-        g.u0 = (x + kPad) * s;
-        g.v0 = (y + kPad) * s;
-        g.u1 = (x + kPad + bmp.width) * s;
-        g.v1 = (y + kPad + bmp.height) * s;
+        const float su = 1.0f / static_cast<float>(width_);
+        const float sv = 1.0f / static_cast<float>(height_);
+        g.u0 = (x + kPad) * su;
+        g.v0 = (y + kPad) * sv;
+        g.u1 = (x + kPad + bmp.width) * su;
+        g.v1 = (y + kPad + bmp.height) * sv;
     }
     return &glyphs_.emplace(key, g).first->second;
 }
