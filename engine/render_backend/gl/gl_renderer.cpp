@@ -18,6 +18,7 @@
 #include "engine/render_backend/gl/gl_ui.h"
 #include "engine/render_backend/id_table.h"
 #include "engine/render_backend/light_reach.h"
+#include "engine/render_backend/light_tiles.h"
 #include "engine/render_backend/mip_chain.h"
 #include "engine/render_backend/quality.h"
 #include "engine/render_backend/sky_dome.h"
@@ -224,6 +225,11 @@ private:
     RenderStats drawnStats_;
     bool redraw_ = true;
     std::vector<Visible> opaque_, transparent_;
+    // The scene target's size this frame, and the tiles a lamp-lit object is cut into on it
+    // (llvmpipe rasterises in tiles of 64 pixels: whole ones cost no more to bin).
+    int sceneWidth_ = 0, sceneHeight_ = 0;
+    static constexpr int kLightTile = 64;
+    LightTiler tiler_;
     // The frame's lights (at most kMaxLocalLights) packed as the shader takes them, and what
     // UseLit gives each program once a frame.
     std::vector<const LocalLightData*> lights_;
@@ -681,16 +687,16 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
     LitVariant* current = nullptr;
     uint32_t boundMaterial = 0;
     int cull = -1, front = -1;
-    uint8_t reach[kMaxLocalLights];
+    bool scissor = false;
     // Slots past an object's lights are black point lights.
     float pos[kMaxLocalLights * 4], col[kMaxLocalLights * 4], spot[kMaxLocalLights * 4];
-    for (const Visible& v : list) {
+    // Draws `v` lit by the n lights of `reach`.
+    auto draw = [&](const Visible& v, const uint8_t* reach, size_t n) {
         const MaterialData& m = *v.material;
-        size_t n = m.unlit ? 0 : LightsReachingBox(lights_, v.boundsMin, v.boundsMax, reach);
         bool spots = false;
         for (size_t i = 0; i < n; ++i) spots = spots || lightSpot_[reach[i] * 4 + 3] > -1.5f;
         LitVariant* lit = LitFor(frameUniforms_.taps, n, spots, fog);
-        if (!lit) continue;
+        if (!lit) return;
         if (lit != current) {
             current = lit;
             UseLit(*lit);
@@ -743,7 +749,35 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
         glBindVertexArray(v.mesh->vao);
         glDrawElements(GL_TRIANGLES, v.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(v.firstIndex * sizeof(uint32_t)));
+    };
+    uint8_t reach[kMaxLocalLights], some[kMaxLocalLights];
+    const LocalLightData* reaching[kMaxLocalLights];
+    for (const Visible& v : list) {
+        size_t n =
+            v.material->unlit ? 0 : LightsReachingBox(lights_, v.boundsMin, v.boundsMax, reach);
+        if (n < 2) {
+            if (scissor) glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+            draw(v, reach, n);
+            continue;
+        }
+        // Several lamps reach it: each part of the screen it covers gets only those of them
+        // that can light it there.
+        for (size_t i = 0; i < n; ++i) reaching[i] = lights_[reach[i]];
+        const std::vector<LitTile>& tiles = tiler_.Split(
+            frameUniforms_.viewProj, frameUniforms_.frame->camera.nearZ, v.boundsMin, v.boundsMax,
+            std::span(reaching, n), sceneWidth_, sceneHeight_, kLightTile);
+        if (!scissor) glEnable(GL_SCISSOR_TEST);
+        scissor = true;
+        for (const LitTile& t : tiles) {
+            size_t k = 0;
+            for (size_t i = 0; i < n; ++i)
+                if (t.lights & (1u << i)) some[k++] = reach[i];
+            glScissor(t.x, t.y, t.width, t.height);
+            draw(v, some, k);
+        }
     }
+    if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::EnsureDome() {
@@ -874,6 +908,8 @@ void GlRenderer::Render(const RenderFrame& f) {
             samples = 0;  // multisampling refused: draw without it
             if (!scene_.Ensure(sw, sh, 0, true)) return;
         }
+        sceneWidth_ = sw;
+        sceneHeight_ = sh;
         float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
         Mat4 view = ViewMatrix(f.camera);
         Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;
