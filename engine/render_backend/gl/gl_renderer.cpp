@@ -175,7 +175,8 @@ private:
         unsigned frame = 0;  // the frame whose uniforms it holds
         uint8_t samplings = 0;  // bit k: drawn with a texture of SamplingOf k
     };
-    // Repeating (0) or clamped (1): the two ways scene textures are sampled.
+    // Repeating (0), clamped (1) or none, the white stand-in (2): the ways scene textures are
+    // sampled.
     int SamplingOf(const MaterialData& m) const;
     static constexpr int kMaxTaps = 5;
     static constexpr int kLightSlots[] = {0, 1, 2, 4, kMaxLocalLights};
@@ -283,20 +284,13 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     };
     description_ = str(GL_RENDERER) + " | " + str(GL_VERSION) + " | " + str(GL_VENDOR);
 
-    // Bound wherever a material or quad has no texture, so the shaders never branch on it. It is
-    // sampled as the tiled textures are (two levels, trilinear, repeating): a software rasteriser
-    // compiles each program again for each kind of sampling it meets, so a plain material first
-    // seen mid-level would otherwise stall that frame.
+    // Bound wherever a material or quad has no texture, so the shaders never branch on it.
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
-    const uint8_t px[16] = {255, 255, 255, 255, 255, 255, 255, 255,
-                            255, 255, 255, 255, 255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // Only what every frame needs is compiled here: a software rasteriser takes tens of
     // milliseconds a program, and a loading screen draws no scene. The scene's programs are
     // built the first time a frame needs each (see LitFor, SkyFor, DepthReady).
@@ -735,7 +729,7 @@ void GlRenderer::UseLit(LitVariant& v) {
 
 int GlRenderer::SamplingOf(const MaterialData& m) const {
     const GlTexture* tex = textures_.Find(m.mainTexture.value);
-    return tex && !tex->repeat ? 1 : 0;
+    return !tex ? 2 : tex->repeat ? 0 : 1;
 }
 
 void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
@@ -840,7 +834,7 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
         // A software rasteriser finishes compiling a program on its first draw with each kind of
         // texture sampling. The frame that built programs also draws each of them once with
         // each kind its objects use, clipped away, so no later frame pays for it.
-        const Visible* withSampling[2] = {};
+        const Visible* withSampling[3] = {};
         for (const Visible& v : list)
             if (!v.material->unlit) withSampling[SamplingOf(*v.material)] = &v;
         if (!scissor) glEnable(GL_SCISSOR_TEST);
@@ -851,7 +845,7 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
             for (bool sp : {false, true}) {
                 LitVariant* lit = lits_[LitIndex(frameUniforms_.taps, slot, sp, mode)].get();
                 if (!lit) continue;
-                for (int k = 0; k < 2; ++k)
+                for (int k = 0; k < 3; ++k)
                     if (withSampling[k] && !(lit->samplings & (1u << k)))
                         drawWith(lit, *withSampling[k], nullptr, 0);
             }
