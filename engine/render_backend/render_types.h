@@ -193,6 +193,7 @@ struct RenderStats {
     int invalid = 0;       // items or quads naming an unknown mesh, material or texture
     int localLights = 0;
     int uiQuads = 0, uiGlyphs = 0;
+    int programsBuilt = 0;  // shader programs compiled for this frame
     // The frame matched the last one drawn, so nothing was drawn: the picture on screen stands
     // and the window need not swap.
     bool unchanged = false;

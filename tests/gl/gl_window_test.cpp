@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/platform/sdl_window.h"
+#include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/gl/gl_renderer.h"
 #include "engine/render_backend/quality.h"
 #include "tests/gl_support/test_window.h"
@@ -256,6 +257,60 @@ TEST_F(GlWindowTest, NightFrameIsDarkButHeadlightsLightTheGround) {
     for (size_t i = 0; i < lit.rgba.size(); i += 4) litSum += lit.rgba[i] + lit.rgba[i + 1];
     EXPECT_LT(darkSum / (w * h), 60) << "night reads as night";
     EXPECT_GT(litSum, darkSum + darkSum / 5) << "the lights add visible light";
+}
+
+// Lamps along the ground, each lighting only its own part of it: every lamp's pool still shows
+// (none left out of the part of the screen it falls in), and once a frame has compiled what its
+// lights need, a headlight turning onto another object compiles nothing more.
+TEST_F(GlWindowTest, EveryLampLightsItsPoolAndLaterFramesCompileNothing) {
+    renderer->SetQuality(0);
+    RenderFrame f = Frame(scene, w, h);
+    f.ui.clear();
+    f.sun.intensity = 0.05f;
+    f.ambient.intensity = 0.2f;
+    f.fog.mode = FogMode::Off;
+    f.camera.clearToSky = false;
+    ImageData dark = RenderShot(f, "lamps-dark");
+    std::vector<Vec3> pools;
+    for (int i = 0; i < 6; ++i) {
+        LocalLightData lamp;
+        lamp.position = {i % 2 ? -3.0f : 3.0f, 3, 2.0f + 6.0f * static_cast<float>(i)};
+        lamp.color = {1, 0.8f, 0.5f, 1};
+        lamp.intensity = 2.5f;
+        lamp.range = 6;
+        f.lights.push_back(lamp);
+        pools.push_back({lamp.position.x, 0, lamp.position.z});
+    }
+    LocalLightData head;
+    head.kind = LightKind::Spot;
+    head.position = {0, 3, -6};
+    head.direction = {0, 1, 0};  // up, for now: it lights nothing
+    head.intensity = 3;
+    head.range = 20;
+    head.spotAngleDegrees = 40;
+    f.lights.push_back(head);
+    ImageData lit = RenderShot(f, "lamps-lit");
+    EXPECT_GT(renderer->LastStats().programsBuilt, 0);
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * ViewMatrix(f.camera);
+    // How much brighter than in the dark frame a point of the ground is in `shot`.
+    auto gain = [&](const ImageData& shot, Vec3 p) {
+        Vec4 c = viewProj * Vec4{p.x, p.y, p.z, 1};
+        const int x = static_cast<int>((c.x / c.w * 0.5f + 0.5f) * static_cast<float>(w));
+        const int y = static_cast<int>((c.y / c.w * 0.5f + 0.5f) * static_cast<float>(h));
+        EXPECT_TRUE(x >= 0 && x < w && y >= 0 && y < h);
+        return x >= 0 && x < w && y >= 0 && y < h ? At(shot, x, y).Sum() - At(dark, x, y).Sum()
+                                                   : 0;
+    };
+    for (size_t i = 0; i < pools.size(); ++i) EXPECT_GT(gain(lit, pools[i]), 60) << "lamp " << i;
+    // The headlight swings down onto the vehicle and the lamps dim: new mixes of lights on
+    // objects (the spot alone among them), drawn with what the first frame built.
+    f.lights.back().position = {2.2f, 1.5f, -4};
+    f.lights.back().direction = Vec3{0, -0.2f, 1}.Normalized();
+    for (size_t i = 0; i + 1 < f.lights.size(); ++i) f.lights[i].intensity = 0;
+    ImageData swung = RenderShot(f, "lamps-swung");
+    EXPECT_EQ(renderer->LastStats().programsBuilt, 0);
+    EXPECT_GT(gain(swung, {2.2f, 0, -1.2f}), 60) << "the headlight lights the ground ahead";
 }
 
 TEST_F(GlWindowTest, SkyTextureRowsRunFromZenithToNadir) {

@@ -18,6 +18,7 @@
 #include "engine/render_backend/gl/gl_ui.h"
 #include "engine/render_backend/id_table.h"
 #include "engine/render_backend/light_reach.h"
+#include "engine/render_backend/light_tiles.h"
 #include "engine/render_backend/mip_chain.h"
 #include "engine/render_backend/quality.h"
 #include "engine/render_backend/sky_dome.h"
@@ -172,16 +173,27 @@ private:
         LitUniforms u{};
         int slots = 0;
         unsigned frame = 0;  // the frame whose uniforms it holds
+        uint8_t samplings = 0;  // bit k: drawn with a texture of SamplingOf k
     };
+    // Repeating (0), clamped (1) or none, the white stand-in (2): the ways scene textures are
+    // sampled.
+    int SamplingOf(const MaterialData& m) const;
     static constexpr int kMaxTaps = 5;
     static constexpr int kLightSlots[] = {0, 1, 2, 4, kMaxLocalLights};
     static constexpr int kFogModes = 4;
     static constexpr size_t kLitVariants =
         (kMaxTaps + 1) * std::size(kLightSlots) * 2 * kFogModes;
-    bool BuildLit(LitVariant& v, int taps, int slots, bool spots, int fog,
-                  std::string& error) const;
+    bool BuildLit(LitVariant& v, int taps, int slots, bool spots, int fog, std::string& error);
+    static size_t LitIndex(int taps, size_t slot, bool spots, int fog);
+    // The built variant with the fewest slots that draws what the given one would; null if none.
+    LitVariant* Covering(int taps, size_t slot, bool spots, int fog) const;
     // The plainest variant stands in for one that fails to build; null when that fails too.
+    // Builds the variant only while buildLit_ is set, else takes a built one that covers it.
     LitVariant* LitFor(int taps, size_t lights, bool spots, FogMode fog);
+    // Set in a frame that already compiles: the first with this shadow width and fog, or with
+    // more lights or a spot where earlier frames had none. Later frames compile nothing (on a
+    // software rasteriser a new program's first draw takes 100-300 ms: a visible stall).
+    bool buildLit_ = true;
     std::unique_ptr<LitVariant> lits_[kLitVariants];
     // The frame's plainest lit program: null when none builds, and nothing lit is drawn.
     LitVariant* lit_ = nullptr;
@@ -224,6 +236,11 @@ private:
     RenderStats drawnStats_;
     bool redraw_ = true;
     std::vector<Visible> opaque_, transparent_;
+    // The scene target's size this frame, and the tiles a lamp-lit object is cut into on it
+    // (llvmpipe rasterises in tiles of 64 pixels: whole ones cost no more to bin).
+    int sceneWidth_ = 0, sceneHeight_ = 0;
+    static constexpr int kLightTile = 64;
+    LightTiler tiler_;
     // The frame's lights (at most kMaxLocalLights) packed as the shader takes them, and what
     // UseLit gives each program once a frame.
     std::vector<const LocalLightData*> lights_;
@@ -295,12 +312,13 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
 }
 
 bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, bool spots, int fog,
-                          std::string& error) const {
+                          std::string& error) {
     std::string defines = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define LIGHT_SLOTS " +
                           std::to_string(slots) + "\n#define SPOT_LIGHTS " +
                           std::to_string(spots ? 1 : 0) + "\n#define FOG_MODE " +
                           std::to_string(fog) + "\n";
     v.slots = slots;
+    ++stats_.programsBuilt;
     if (!v.program.Build(gl::kLitVertex, gl::kLitFragment, es_, error, defines)) return false;
     auto u = [&v](const char* n) { return v.program.Uniform(n); };
     v.u = {u("uModel"),
@@ -331,16 +349,30 @@ bool GlRenderer::BuildLit(LitVariant& v, int taps, int slots, bool spots, int fo
     return true;
 }
 
+size_t GlRenderer::LitIndex(int taps, size_t slot, bool spots, int fog) {
+    return ((static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * 2 + (spots ? 1 : 0)) *
+               kFogModes +
+           static_cast<size_t>(fog);
+}
+
+GlRenderer::LitVariant* GlRenderer::Covering(int taps, size_t slot, bool spots, int fog) const {
+    // A variant with more slots, or with the spot cone, draws the same picture: its spare slots
+    // are black, and a point light skips the cone.
+    for (size_t s = slot; s < std::size(kLightSlots); ++s)
+        for (bool sp : {spots, true})
+            if (LitVariant* v = lits_[LitIndex(taps, s, sp, fog)].get()) return v;
+    return nullptr;
+}
+
 GlRenderer::LitVariant* GlRenderer::LitFor(int taps, size_t lights, bool spots, FogMode fog) {
     taps = std::clamp(taps, 0, kMaxTaps);
     size_t slot = 0;
     while (kLightSlots[slot] < static_cast<int>(lights)) ++slot;  // lights ≤ kMaxLocalLights
     spots = spots && lights > 0;
     int mode = std::clamp(static_cast<int>(fog), 0, kFogModes - 1);
-    size_t index =
-        ((static_cast<size_t>(taps) * std::size(kLightSlots) + slot) * 2 + (spots ? 1 : 0)) *
-            kFogModes +
-        static_cast<size_t>(mode);
+    const size_t index = LitIndex(taps, slot, spots, mode);
+    if (!lits_[index] && !buildLit_)
+        if (LitVariant* cover = Covering(taps, slot, spots, mode)) return cover;
     std::unique_ptr<LitVariant>& v = lits_[index];
     if (!v) {
         auto built = std::make_unique<LitVariant>();
@@ -361,6 +393,7 @@ const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
     std::string defines = "#define SKY_TEXTURE " + std::to_string(textured ? 1 : 0) +
                           "\n#define SKY_STARS " + std::to_string(stars ? 1 : 0) + "\n";
     std::string error;
+    ++stats_.programsBuilt;
     if (!built->program.Build(gl::kSkyVertex, gl::kSkyFragment, es_, error, defines))
         return nullptr;
     auto u = [&built](const char* n) { return built->program.Uniform(n); };
@@ -374,6 +407,7 @@ const GlRenderer::SkyVariant* GlRenderer::SkyFor(bool textured, bool stars) {
 bool GlRenderer::DepthReady() {
     if (depthModel_ != kDepthUnbuilt) return depth_.id() != 0;
     std::string error;
+    ++stats_.programsBuilt;
     if (!depth_.Build(gl::kDepthVertex, gl::kDepthFragment, es_, error)) {
         depthModel_ = -1;
         return false;
@@ -648,6 +682,23 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& f, const Frustum& view, con
     }
     frameUniforms_ = {&f, viewProj, shadowMatrix, shadows, texelWorld, taps};
     ++frameNumber_;
+    // The plain variant and one for all of the frame's lights at once (which stands in for every
+    // other): when either is missing, this frame builds what it draws with.
+    size_t count = 0;
+    bool spots = false;
+    for (const LocalLightData& l : f.lights)
+        if (l.intensity > 0 && l.range > 0) {
+            ++count;
+            spots = spots || l.kind == LightKind::Spot;
+        }
+    count = std::min(count, static_cast<size_t>(kMaxLocalLights));
+    size_t slot = 0;
+    while (kLightSlots[slot] < static_cast<int>(count)) ++slot;
+    const int mode = std::clamp(static_cast<int>(f.fog.mode), 0, kFogModes - 1);
+    const int t = std::clamp(taps, 0, kMaxTaps);
+    buildLit_ = !lits_[LitIndex(t, 0, false, mode)] ||
+                !Covering(t, slot, spots && count > 0, mode);
+    if (buildLit_) LitFor(taps, count, spots, f.fog.mode);
     lit_ = LitFor(taps, 0, false, f.fog.mode);
 }
 
@@ -676,27 +727,29 @@ void GlRenderer::UseLit(LitVariant& v) {
     glUniform3f(lu.fogParams, f.fog.start, f.fog.end, f.fog.density);
 }
 
+int GlRenderer::SamplingOf(const MaterialData& m) const {
+    const GlTexture* tex = textures_.Find(m.mainTexture.value);
+    return !tex ? 2 : tex->repeat ? 0 : 1;
+}
+
 void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
     const FogMode fog = frameUniforms_.frame->fog.mode;
     LitVariant* current = nullptr;
     uint32_t boundMaterial = 0;
     int cull = -1, front = -1;
-    uint8_t reach[kMaxLocalLights];
+    bool scissor = false;
     // Slots past an object's lights are black point lights.
     float pos[kMaxLocalLights * 4], col[kMaxLocalLights * 4], spot[kMaxLocalLights * 4];
-    for (const Visible& v : list) {
+    // Draws `v` lit by the n lights of `reach`.
+    auto drawWith = [&](LitVariant* lit, const Visible& v, const uint8_t* reach, size_t n) {
         const MaterialData& m = *v.material;
-        size_t n = m.unlit ? 0 : LightsReachingBox(lights_, v.boundsMin, v.boundsMax, reach);
-        bool spots = false;
-        for (size_t i = 0; i < n; ++i) spots = spots || lightSpot_[reach[i] * 4 + 3] > -1.5f;
-        LitVariant* lit = LitFor(frameUniforms_.taps, n, spots, fog);
-        if (!lit) continue;
         if (lit != current) {
             current = lit;
             UseLit(*lit);
             boundMaterial = 0;  // material uniforms belong to the program
         }
         const LitUniforms& lu = lit->u;
+        lit->samplings |= static_cast<uint8_t>(1u << SamplingOf(m));
         if (v.materialId != boundMaterial) {
             boundMaterial = v.materialId;
             const GlTexture* tex = textures_.Find(m.mainTexture.value);
@@ -743,7 +796,61 @@ void GlRenderer::DrawList(const std::vector<Visible>& list, bool shadowsOn) {
         glBindVertexArray(v.mesh->vao);
         glDrawElements(GL_TRIANGLES, v.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(v.firstIndex * sizeof(uint32_t)));
+    };
+    auto draw = [&](const Visible& v, const uint8_t* reach, size_t n) {
+        bool spots = false;
+        for (size_t i = 0; i < n; ++i) spots = spots || lightSpot_[reach[i] * 4 + 3] > -1.5f;
+        if (LitVariant* lit = LitFor(frameUniforms_.taps, n, spots, fog))
+            drawWith(lit, v, reach, n);
+    };
+    uint8_t reach[kMaxLocalLights], some[kMaxLocalLights];
+    const LocalLightData* reaching[kMaxLocalLights];
+    for (const Visible& v : list) {
+        size_t n =
+            v.material->unlit ? 0 : LightsReachingBox(lights_, v.boundsMin, v.boundsMax, reach);
+        if (n < 2) {
+            if (scissor) glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+            draw(v, reach, n);
+            continue;
+        }
+        // Several lamps reach it: each part of the screen it covers gets only those of them
+        // that can light it there.
+        for (size_t i = 0; i < n; ++i) reaching[i] = lights_[reach[i]];
+        const std::vector<LitTile>& tiles = tiler_.Split(
+            frameUniforms_.viewProj, frameUniforms_.frame->camera.nearZ, v.boundsMin, v.boundsMax,
+            std::span(reaching, n), sceneWidth_, sceneHeight_, kLightTile);
+        if (!scissor) glEnable(GL_SCISSOR_TEST);
+        scissor = true;
+        for (const LitTile& t : tiles) {
+            size_t k = 0;
+            for (size_t i = 0; i < n; ++i)
+                if (t.lights & (1u << i)) some[k++] = reach[i];
+            glScissor(t.x, t.y, t.width, t.height);
+            draw(v, some, k);
+        }
     }
+    if (buildLit_ && !list.empty() && !list.front().material->transparent) {
+        // A software rasteriser finishes compiling a program on its first draw with each kind of
+        // texture sampling. The frame that built programs also draws each of them once with
+        // each kind its objects use, clipped away, so no later frame pays for it.
+        const Visible* withSampling[3] = {};
+        for (const Visible& v : list)
+            if (!v.material->unlit) withSampling[SamplingOf(*v.material)] = &v;
+        if (!scissor) glEnable(GL_SCISSOR_TEST);
+        scissor = true;
+        glScissor(0, 0, 0, 0);
+        const int mode = std::clamp(static_cast<int>(fog), 0, kFogModes - 1);
+        for (size_t slot = 0; slot < std::size(kLightSlots); ++slot)
+            for (bool sp : {false, true}) {
+                LitVariant* lit = lits_[LitIndex(frameUniforms_.taps, slot, sp, mode)].get();
+                if (!lit) continue;
+                for (int k = 0; k < 3; ++k)
+                    if (withSampling[k] && !(lit->samplings & (1u << k)))
+                        drawWith(lit, *withSampling[k], nullptr, 0);
+            }
+    }
+    if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::EnsureDome() {
@@ -874,6 +981,8 @@ void GlRenderer::Render(const RenderFrame& f) {
             samples = 0;  // multisampling refused: draw without it
             if (!scene_.Ensure(sw, sh, 0, true)) return;
         }
+        sceneWidth_ = sw;
+        sceneHeight_ = sh;
         float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
         Mat4 view = ViewMatrix(f.camera);
         Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;

@@ -123,17 +123,19 @@ void main() {
         for (int i = 0; i < LIGHT_SLOTS; ++i) {
             vec3 toLight = uLightPos[i].xyz - vWorldPos;
             float d2 = dot(toLight, toLight);
-            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+            // The cosines below take the unnormalised vector and this once, in scalars.
+            float invD = inversesqrt(max(d2, 1e-8));
             // (1 - (d / range)^2)^2, fading to nothing at the range.
             float att = 1.0 - min(d2 * uLightPos[i].w, 1.0);
             att *= att;
 #if SPOT_LIGHTS
             if (uLightSpot[i].w > -1.5)
-                att *= smoothstep(uLightSpot[i].w, uLightColor[i].w, dot(-l, uLightSpot[i].xyz));
+                att *= smoothstep(uLightSpot[i].w, uLightColor[i].w,
+                                  -dot(toLight, uLightSpot[i].xyz) * invD);
 #endif
             // Square root of the cosine: pools of light on the ground read even at grazing
             // angles, as headlights and lamp posts should at night.
-            light += uLightColor[i].rgb * att * sqrt(max(dot(n, l), 0.0));
+            light += uLightColor[i].rgb * (att * sqrt(max(dot(n, toLight) * invD, 0.0)));
         }
 #endif
         color = base.rgb * light + uEmissive;
