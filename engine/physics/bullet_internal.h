@@ -34,6 +34,18 @@ inline Quat FromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+// Bullet's world, less one cost: a body asleep and at rest is left out of the motion forecast at
+// the start of a step. Damping leaves zero velocities zero, and nothing reads the forecast pose
+// of a sleeping body: waking it either runs it through this step's integration, which sets that
+// pose afresh, or happens between steps (a script's push or move), before the next forecast.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 struct Pose {
     Vec3 position;
     Quat rotation;
@@ -225,7 +237,7 @@ struct WorldImpl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape emptyShape;
 
     std::vector<std::unique_ptr<BodyRec>> bodies;
