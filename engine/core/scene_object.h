@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -92,8 +94,15 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (!c->destroyPending_) {
+                // A final type has no subclasses: matching the exact type is the same test and
+                // costs a fraction of a cast, which whole-scene searches make on every component.
+                if constexpr (std::is_final_v<T>) {
+                    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                    return t;
+                }
+            }
         return nullptr;
     }
     template <class T>

@@ -2,15 +2,14 @@
 
 #include <climits>
 
-// Private copies of stb's zlib coders: the PNG writer elsewhere has its own, and nothing here
+#include <zlib.h>
+
+// A private copy of stb's zlib decoder: the PNG code elsewhere has its own, and nothing here
 // clashes with it.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -23,20 +22,21 @@
 #pragma GCC diagnostic ignored "-Wcast-qual"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace parkade {
 
 std::string Deflate(std::string_view bytes) {
     if (bytes.size() > INT_MAX) return {};
-    int size = 0;
-    unsigned char* packed = stbi_zlib_compress(
-        reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
-        static_cast<int>(bytes.size()), &size, 8);
-    if (!packed) return {};
-    std::string out(reinterpret_cast<const char*>(packed), static_cast<size_t>(size));
-    STBIW_FREE(packed);
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    // The fastest level: a recorded run packs about as small at every level (its bytes are
+    // mostly varied numbers), and the slower levels cost a level's end several milliseconds.
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return {};
+    out.resize(size);
     return out;
 }
 

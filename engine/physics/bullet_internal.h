@@ -34,6 +34,23 @@ inline Quat FromBt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
 
+// Bullet's world, less two costs of each step:
+// - A body asleep and at rest is left out of the motion forecast. Damping leaves zero velocities
+//   zero, and nothing reads the forecast pose of a sleeping body: waking it either runs it
+//   through this step's integration, which sets that pose afresh, or happens between steps (a
+//   script's push or move), before the next forecast.
+// - Kinematic bodies are looked for among the moving bodies, not among every object of the
+//   level: a rigid body here is never static (a kinematic one has no static flag), so each is in
+//   that list, and each body's saved state is its own, whatever the order.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
+};
+
 struct Pose {
     Vec3 position;
     Quat rotation;
@@ -225,7 +242,7 @@ struct WorldImpl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape emptyShape;
 
     std::vector<std::unique_ptr<BodyRec>> bodies;

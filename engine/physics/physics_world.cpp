@@ -29,6 +29,26 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 
 namespace physics_detail {
 
+void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (!body->isActive() && body->getLinearVelocity().isZero() &&
+            body->getAngularVelocity().isZero())
+            continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
+void StepWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
 WorldImpl::WorldImpl(PhysicsWorld& owner, Scene& s) : self(owner), scene(s) {
     world.setGravity(btVector3(0, -9.81f, 0));
     // Static scenery does not move by itself; the few objects a script moves are refreshed

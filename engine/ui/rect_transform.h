@@ -41,7 +41,7 @@ struct UiPlacement {
     bool ToLocal(Vec2 screen, Vec2& local) const;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     static constexpr std::string_view kTypeName = "RectTransform";
     static void Reflect(TypeBuilder<RectTransform>& t);

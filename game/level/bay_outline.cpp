@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/graphics_components.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/physics/raycast_vehicle.h"
 #include "game/level/game_manager.h"
 #include "packages/vehicle/car_controller.h"
@@ -26,10 +27,13 @@ GameManager* FindLevelController(const Scene* scene) {
 void BayOutline::FirstFrame() {
     if (!gameManager) gameManager = FindLevelController(object().scene());
     renderer_ = GetComponent<MeshRenderer>();
+    const SceneGraphics* graphics = runtime().System<SceneGraphics>();
+    drawn_ = !graphics || graphics->drawn;
     Show(WheelsInside() == 4);
 }
 
 void BayOutline::Frame() {
+    if (!drawn_) return;  // the outline's colour is all it changes
     const bool inside = WheelsInside() == 4;
     if (inside != inside_) Show(inside);
 }

@@ -26,6 +26,7 @@ public:
     MaterialName outsideMaterial{"BayOutline"};
     MaterialName insideMaterial{"BayOutlineInside"};
 
+    // As the outline shows it; a headless run keeps it at its first frame.
     bool allWheelsInside() const { return inside_; }
 
     void FirstFrame() override;
@@ -39,6 +40,7 @@ private:
 
     Ref<MeshRenderer> renderer_;
     bool inside_ = false;
+    bool drawn_ = true;  // false in a headless run: the outline is left as the first frame set it
 };
 
 }  // namespace parkade

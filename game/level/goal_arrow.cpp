@@ -59,6 +59,7 @@ SceneObject* GoalArrow::Goal() {
 void GoalArrow::AfterFrame() {
     const GameManager* manager = gameManager.get();
     const SceneGraphics* graphics = runtime().System<SceneGraphics>();
+    if (graphics && !graphics->drawn) return;  // an arrow on a screen nobody sees
     const Camera* camera = graphics ? graphics->MainCamera() : nullptr;
     SceneObject* goal = Goal();
     RectTransform* image = arrow.get();

@@ -169,10 +169,11 @@ void MenuFocus::PlaceHighlight() {
     if (h->object().activeSelf() != show) h->object().SetActive(show);
     if (!show) return;
     const RectTransform* target = f->object().GetComponent<RectTransform>();
-    const Canvas* canvas = h->object().GetComponentInParent<Canvas>();
-    if (!target || !canvas || canvas->scaleFactor() <= 0) return;
+    if (!target) return;
     const ScreenRect r = target->screenRect();
-    if (r == placed_) return;
+    if (r == placed_) return;  // most frames: looked up no further
+    const Canvas* canvas = h->object().GetComponentInParent<Canvas>();
+    if (!canvas || canvas->scaleFactor() <= 0) return;
     placed_ = r;
     const float scale = canvas->scaleFactor();
     const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};

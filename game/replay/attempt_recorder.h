@@ -18,7 +18,7 @@ class GameManager;
 // How the level has ended so far (None while it runs).
 RunEnding EndingOf(const GameManager& manager);
 
-class AttemptRecorder : public Component {
+class AttemptRecorder final : public Component {
 public:
     static constexpr std::string_view kTypeName = "AttemptRecorder";
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/math/math_util.h"
 #include "engine/physics/raycast_vehicle.h"
 #include "engine/physics/rigid_body.h"
@@ -80,6 +81,8 @@ void CarController::KeepTuningInRange() {
 
 void CarController::Created() {
     KeepTuningInRange();
+    const SceneGraphics* graphics = runtime().System<SceneGraphics>();
+    wheelsDrawn_ = !graphics || graphics->drawn;
     SceneObject* audio = object().FindChild(kAudioChildName);
     audio_ = Ref<SceneObject>(audio ? audio : &object().AddChild(std::string(kAudioChildName)));
     if (!body()) object().AddComponent<RigidBody>();
@@ -358,7 +361,7 @@ void CarController::UpdateSound(float throttle) {
 }
 
 void CarController::AfterFrame() {
-    if (!vehicle_) return;
+    if (!vehicle_ || !wheelsDrawn_) return;
     const std::array<Ref<SceneObject>, kWheels> meshes{frontLeftWheel, frontRightWheel,
                                                        rearLeftWheel, rearRightWheel};
     Quat carRotation = object().rotation();

@@ -135,6 +135,7 @@ private:
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::array<Vec3, 4> wheelHome_{};  // wheel centres as designed, in the car's frame
     std::array<Quat, 4> wheelRest_{};  // wheel meshes' rotations in the car's frame at rest
+    bool wheelsDrawn_ = true;          // false in a headless run: nobody sees the wheel meshes
     uint64_t inputFrame_ = ~0ull;      // frame whose inputs were read last
     Ref<SceneObject> audio_;
     KeyboardPedals keys_;

@@ -18,7 +18,8 @@ public:
     void Enabled() override { ++enabled; }
     void Disabled() override { ++disabled; }
 };
-class Special : public Marker {
+// Final: look-ups of it match the exact type instead of casting.
+class Special final : public Marker {
 public:
     static constexpr std::string_view kTypeName = "Special";
 };
@@ -83,7 +84,9 @@ TEST_F(HierarchyTest, GetComponentInParentStartsAtTheObjectAndWalksUp) {
         }
     }
     EXPECT_NE(At("Root/Mid/Leaf").GetComponent<Special>(), nullptr);
-    EXPECT_EQ(At("Root").GetComponent<Special>(), nullptr);
+    EXPECT_EQ(At("Root").GetComponent<Special>(), nullptr);  // a base is not the final type
+    rt.Destroy(*At("Root/Mid/Leaf").GetComponent<Special>());
+    EXPECT_EQ(At("Root/Mid/Leaf").GetComponent<Special>(), nullptr);
 }
 
 TEST_F(HierarchyTest, GetComponentsInChildrenIsDepthFirstAndSkipsTheSwitchedOff) {
