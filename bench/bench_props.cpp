@@ -78,6 +78,8 @@ void BM_Level1With4000Props(benchmark::State& state) {
     state.counters["drawn"] = s.drawn;
     state.counters["culled"] = s.culled;
     state.counters["shadow_casters"] = s.shadowCasters;
+    state.counters["too_small"] = s.tooSmall;
+    state.counters["far"] = s.far;
 }
 
 BENCHMARK(BM_Level1With4000Props)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);

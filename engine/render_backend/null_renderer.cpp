@@ -1,9 +1,11 @@
 #include "engine/render_backend/null_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/quality.h"
+#include "engine/render_backend/screen_size_cull.h"
 
 namespace parkade {
 
@@ -43,8 +45,11 @@ void NullRenderer::Render(const RenderFrame& frame) {
     stats_ = {};
     if (frame.drawScene) {
         float aspect = frame.height > 0 ? static_cast<float>(frame.width) / frame.height : 1.0f;
-        Frustum view = Frustum::FromMatrix(ProjectionMatrix(frame.camera, aspect) *
-                                           ViewMatrix(frame.camera));
+        const Mat4 viewMatrix = ViewMatrix(frame.camera);
+        Frustum view = Frustum::FromMatrix(ProjectionMatrix(frame.camera, aspect) * viewMatrix);
+        const int rows = std::max(
+            1, static_cast<int>(std::lround(frame.height * QualityAt(quality_).renderScale)));
+        const ScreenSizeCull size(frame.camera, rows, limits_);
         for (const DrawItem& item : frame.items) {
             const Bounds* b = meshes_.Find(item.mesh.value);
             if (!b || !materials_.Find(item.material.value)) {
@@ -53,10 +58,15 @@ void NullRenderer::Render(const RenderFrame& frame) {
             }
             Vec3 mn, mx;
             TransformBounds(item.world, b->min, b->max, mn, mx);
-            if (view.IntersectsBox(mn, mx))
-                ++stats_.drawn;
-            else
+            if (!view.IntersectsBox(mn, mx)) {
                 ++stats_.culled;
+            } else if (size.TooSmall(size.RadiusPixels(
+                           mn, mx, -viewMatrix.TransformPoint((mn + mx) * 0.5f).z))) {
+                ++stats_.culled;
+                ++stats_.tooSmall;
+            } else {
+                ++stats_.drawn;
+            }
             if (item.castsShadow && frame.sun.enabled && frame.sun.shadows &&
                 QualityAt(quality_).shadowMapSize > 0)
                 ++stats_.shadowCasters;

@@ -19,6 +19,8 @@ public:
     void SetQuality(int level) override;
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return kGpuQuality; }
+    void SetScreenSizeLimits(const ScreenSizeLimits& limits) override { limits_ = limits; }
+    const ScreenSizeLimits& GetScreenSizeLimits() const override { return limits_; }
     void Render(const RenderFrame& frame) override;
     void Invalidate() override {}
     ImageData Screenshot() const override;
@@ -39,6 +41,7 @@ private:
     int quality_ = 2, pendingQuality_ = 2;
     int width_ = 0, height_ = 0, frames_ = 0;
     RenderStats stats_;
+    ScreenSizeLimits limits_;
 };
 
 }  // namespace parkade

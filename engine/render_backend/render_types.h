@@ -186,9 +186,19 @@ struct RenderFrame {
 };
 
 // What the last Render() did, for tests and the debug overlay.
+// Scene items by their size on screen: the radius in pixels of an item's bounding sphere in the
+// picture the scene is drawn into (after the quality level's render scale).
+struct ScreenSizeLimits {
+    float cullBelowPixels = 1.5f;     // not drawn at all; 0 draws everything in view
+    float farMeshBelowPixels = 3.0f;  // drawn with the mesh's far stand-in, where it has one
+    bool operator==(const ScreenSizeLimits&) const = default;
+};
+
 struct RenderStats {
     int drawn = 0;         // scene items drawn after culling
-    int culled = 0;        // scene items outside the view
+    int culled = 0;        // scene items outside the view or too small to see (tooSmall)
+    int tooSmall = 0;      // of those culled, the ones in view but under a pixel or two
+    int far = 0;           // of those drawn, the ones drawn with a far stand-in
     int shadowCasters = 0;
     int invalid = 0;       // items or quads naming an unknown mesh, material or texture
     int localLights = 0;

@@ -28,6 +28,10 @@ public:
     virtual int Quality() const = 0;
     // The level to start at on this device (see quality.h).
     virtual int DefaultQuality() const = 0;
+    // Which scene items are too small on screen to draw, or small enough for a cheaper mesh.
+    // Takes effect at the next Render().
+    virtual void SetScreenSizeLimits(const ScreenSizeLimits& limits) = 0;
+    virtual const ScreenSizeLimits& GetScreenSizeLimits() const = 0;
 
     // A frame equal to the last one drawn, with no asset, material or quality change between
     // them, is not drawn again (LastStats().unchanged): a still picture costs nothing.

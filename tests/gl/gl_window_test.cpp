@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/assets/mesh_builder.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/gl/gl_renderer.h"
@@ -483,6 +484,57 @@ TEST_F(GlWindowTest, AnUnchangedFrameIsNotDrawnAgainAndEveryChangeIsDrawn) {
         }
     EXPECT_GT(blueBody, 500);
     renderer->UpdateMaterial(scene.vehicle, red);
+}
+
+}  // namespace
+}  // namespace parkade
+
+namespace parkade {
+namespace {
+
+// A fine lathe far off on a black background: small on screen it is drawn with its far
+// stand-in (from the same buffers as the whole mesh) and looks the same but for a few pixels;
+// smaller still, where it would be next to nothing, it is not drawn at all.
+TEST_F(GlWindowTest, SmallMeshesAreDrawnCheaperOrNotAtAll) {
+    MeshBuilder b("fine lathe");
+    const Vec2 profile[] = {{0.5f, 0}, {0.45f, 0.3f}, {0.3f, 0.7f}, {0.05f, 1}};
+    b.Lathe(profile, 48);
+    const MeshId mesh = renderer->RegisterMesh(std::move(b).Build());
+    ASSERT_TRUE(mesh);
+    renderer->SetQuality(2);
+    RenderFrame f;
+    f.width = w;
+    f.height = h;
+    f.camera.clearToSky = false;
+    f.camera.clearColor = Color::Black();
+    f.ambient.sky = f.ambient.ground = Color::White();
+    auto at = [&](float distance) {
+        f.items = {{mesh, scene.marker, Mat4::TRS({0, -0.5f, distance}, Quat::Identity(),
+                                                 {1, 1, 1}), false}};
+        return f;
+    };
+    auto lit = [](const ImageData& img) {
+        int n = 0;
+        for (size_t i = 0; i < img.rgba.size(); i += 4)
+            n += img.rgba[i] + img.rgba[i + 1] + img.rgba[i + 2] > 12;
+        return n;
+    };
+    const ScreenSizeLimits standard;
+    renderer->SetScreenSizeLimits({1.5f, 8});
+    ImageData cheap = RenderShot(at(60), "small-far");
+    EXPECT_EQ(renderer->LastStats().far, 1);
+    renderer->SetScreenSizeLimits({0, 0});
+    ImageData whole = RenderShot(at(60), "small-whole");
+    EXPECT_EQ(renderer->LastStats().far, 0);
+    EXPECT_GT(lit(whole), 20);
+    EXPECT_NEAR(lit(cheap), lit(whole), 6);
+
+    EXPECT_LE(lit(RenderShot(at(280), "speck-whole")), 4) << "what goes would hardly show";
+    renderer->SetScreenSizeLimits(standard);
+    EXPECT_EQ(lit(RenderShot(at(280), "speck")), 0);
+    EXPECT_EQ(renderer->LastStats().tooSmall, 1);
+    EXPECT_EQ(renderer->LastStats().drawn, 0);
+    renderer->ReleaseMesh(mesh);
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ public:
     void SetQuality(int level) override { real_->SetQuality(level); }
     int Quality() const override { return real_->Quality(); }
     int DefaultQuality() const override { return real_->DefaultQuality(); }
+    void SetScreenSizeLimits(const ScreenSizeLimits& limits) override {
+        real_->SetScreenSizeLimits(limits);
+    }
+    const ScreenSizeLimits& GetScreenSizeLimits() const override {
+        return real_->GetScreenSizeLimits();
+    }
     void Render(const RenderFrame& frame) override {
         if (!drawNext_) return;
         drawNext_ = false;

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/render_backend/camera_math.h"
 #include "engine/render_backend/coverage_texels.h"
+#include "engine/render_backend/far_mesh.h"
 #include "engine/render_backend/gl/gl_composite.h"
 #include "engine/render_backend/gl/gl_program.h"
 #include "engine/render_backend/gl/gl_resources.h"
@@ -21,7 +23,9 @@
 #include "engine/render_backend/light_tiles.h"
 #include "engine/render_backend/mip_chain.h"
 #include "engine/render_backend/quality.h"
+#include "engine/render_backend/screen_size_cull.h"
 #include "engine/render_backend/sky_dome.h"
+#include "engine/render_backend/vertex_weld.h"
 
 namespace parkade {
 namespace {
@@ -36,6 +40,10 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // near it, large enough that the ground stays a few draws (25 m cells measured slower in Nature,
 // where there is no lamp to save).
 constexpr float kChunkMetres = 50.0f;
+// Far stand-ins merge corners on a grid of this many cells along each side of a mesh's box. At
+// ScreenSizeLimits::farMeshBelowPixels (3) a cell is at most a fifth of the sphere's 6 pixels
+// across. Switched at 4 pixels or more, a traffic cone's thin white bands already went grey.
+constexpr int kFarMeshCells = 5;
 
 struct GpuVertex {
     float position[3], normal[3], uv[2], color[4];
@@ -108,6 +116,11 @@ public:
     void SetQuality(int level) override { pendingQuality_ = ClampQuality(level); }
     int Quality() const override { return quality_; }
     int DefaultQuality() const override { return software_ ? kSoftwareQuality : kGpuQuality; }
+    void SetScreenSizeLimits(const ScreenSizeLimits& limits) override {
+        if (limits != limits_) redraw_ = true;
+        limits_ = limits;
+    }
+    const ScreenSizeLimits& GetScreenSizeLimits() const override { return limits_; }
     void Render(const RenderFrame& frame) override;
     void Invalidate() override { redraw_ = true; }
     ImageData Screenshot() const override;
@@ -145,7 +158,8 @@ private:
 
     void ApplyQuality();
     void ApplyAnisotropy(const GlTexture& t) const;
-    void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix);
+    void Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix,
+                 const ScreenSizeCull& size);
     void DrawShadowMap(const RenderFrame& f, const Mat4& sunViewProj);
     // Picks the frame's lights and keeps what every lit program is given this frame.
     void SetFrameUniforms(const RenderFrame& f, const Frustum& view, const Mat4& viewProj,
@@ -227,6 +241,7 @@ private:
     IdTable<GlTexture> textures_;
     IdTable<MaterialData> materials_;
     int quality_ = 2, pendingQuality_ = 2, appliedAnisotropyLevel_ = -1;
+    ScreenSizeLimits limits_;
     RenderStats stats_;
     // The last frame drawn (its interface list is keptUi_) and its figures; an equal frame is
     // not drawn again unless something it refers to changed since (redraw_).
@@ -421,14 +436,14 @@ MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return {};
     for (uint32_t i : mesh.indices)
         if (i >= mesh.vertices.size()) return {};
-    std::vector<GpuVertex> verts(mesh.vertices.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        const Vertex& v = mesh.vertices[i];
-        verts[i] = {{v.position.x, v.position.y, v.position.z},
-                    {v.normal.x, v.normal.y, v.normal.z},
-                    {v.uv.x, v.uv.y},
-                    {v.color.r, v.color.g, v.color.b, v.color.a}};
-    }
+    std::vector<GpuVertex> verts;
+    auto upload = [&verts](std::span<const Vertex> from) {
+        for (const Vertex& v : from)
+            verts.push_back({{v.position.x, v.position.y, v.position.z},
+                             {v.normal.x, v.normal.y, v.normal.z},
+                             {v.uv.x, v.uv.y},
+                             {v.color.r, v.color.g, v.color.b, v.color.a}});
+    };
     // Does the plain cross product of each triangle's edges point along its normals?
     float agreement = 0;
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -441,9 +456,19 @@ MeshId GlRenderer::RegisterMesh(const MeshData& mesh) {
     GlMesh m;
     std::vector<uint32_t> indices = mesh.indices;
     {
-        std::vector<Vec3> positions(mesh.vertices.size());
-        for (size_t i = 0; i < positions.size(); ++i) positions[i] = mesh.vertices[i].position;
+        std::vector<Vertex> welded = WeldVertices(mesh.vertices, indices);
+        std::vector<Vec3> positions(welded.size());
+        for (size_t i = 0; i < positions.size(); ++i) positions[i] = welded[i].position;
         m.chunks = ChunkMesh(positions, indices, kChunkMetres);
+        upload(welded);
+    }
+    if (m.chunks.empty()) {
+        FarMesh far = BuildFarMesh(mesh.vertices, mesh.indices, kFarMeshCells);
+        std::vector<Vertex> welded = WeldVertices(far.vertices, far.indices);
+        m.farFirstIndex = static_cast<uint32_t>(indices.size());
+        m.farIndexCount = static_cast<int>(far.indices.size());
+        for (uint32_t i : far.indices) indices.push_back(i + static_cast<uint32_t>(verts.size()));
+        upload(welded);
     }
     // The view mirrors our left-handed world into GL's right-handed eye space, so triangles
     // whose cross product points out of the surface appear clockwise on screen.
@@ -574,7 +599,8 @@ void GlRenderer::ApplyQuality() {
     if (QualityAt(quality_).shadowMapSize == 0) shadow_.Release();
 }
 
-void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix) {
+void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& viewMatrix,
+                         const ScreenSizeCull& size) {
     opaque_.clear();
     transparent_.clear();
     for (const DrawItem& item : f.items) {
@@ -585,11 +611,22 @@ void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& 
             continue;
         }
         std::vector<Visible>& list = mat->transparent ? transparent_ : opaque_;
+        bool small = false, far = false;
         auto add = [&](Vec3 boundsMin, Vec3 boundsMax, uint32_t first, int count) {
             Vec3 mn, mx;
             TransformBounds(item.world, boundsMin, boundsMax, mn, mx);
             if (!view.IntersectsBox(mn, mx)) return false;
             float depth = -viewMatrix.TransformPoint((mn + mx) * 0.5f).z;
+            float pixels = size.RadiusPixels(mn, mx, depth);
+            if (size.TooSmall(pixels)) {
+                small = true;
+                return false;
+            }
+            if (mesh->farIndexCount > 0 && size.Far(pixels)) {
+                far = true;
+                first = mesh->farFirstIndex;
+                count = mesh->farIndexCount;
+            }
             list.push_back({mesh, mat, item.material.value, &item.world, depth, mn, mx, first,
                             count});
             return true;
@@ -603,6 +640,8 @@ void GlRenderer::Collect(const RenderFrame& f, const Frustum& view, const Mat4& 
                            static_cast<int>(c.indexCount)) || seen;
         }
         ++(seen ? stats_.drawn : stats_.culled);
+        stats_.tooSmall += !seen && small;
+        stats_.far += far;
     }
     // Nearest first, so what is hidden fails the depth test before it is shaded: a software
     // rasteriser shades every fragment drawn (the ground under the road, the road under the
@@ -987,7 +1026,7 @@ void GlRenderer::Render(const RenderFrame& f) {
         Mat4 view = ViewMatrix(f.camera);
         Mat4 viewProj = ProjectionMatrix(f.camera, aspect) * view;
         Frustum frustum = Frustum::FromMatrix(viewProj);
-        Collect(f, frustum, view);
+        Collect(f, frustum, view, ScreenSizeCull(f.camera, sh, limits_));
 
         bool shadows = q.shadowMapSize > 0 && f.sun.enabled && f.sun.shadows &&
                        f.sun.shadowStrength > 0 && DepthReady() &&

@@ -16,6 +16,10 @@ struct GlMesh {
     Vec3 boundsMin, boundsMax;
     // Empty for a mesh drawn whole; else its parts, covering every index (see ChunkMesh).
     std::vector<MeshChunk> chunks;
+    // A cheaper version drawn when the mesh is small on screen (see BuildFarMesh), its triangles
+    // after the mesh's own in the same buffers; none when farIndexCount is 0.
+    uint32_t farFirstIndex = 0;
+    int farIndexCount = 0;
 };
 
 struct GlTexture {
