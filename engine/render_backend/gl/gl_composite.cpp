@@ -22,8 +22,8 @@ void main() {
 }
 )";
 
-// Also the clear colour with no scene: the white stand-in texture tinted by it. One program
-// for both, since each linked program holds about 1 MB in a software GL driver.
+// Also the clear colour with no scene: the white stand-in texture tinted by it, so start-up
+// links one program fewer.
 const char* const kUpscaleFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
