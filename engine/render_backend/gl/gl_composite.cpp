@@ -22,17 +22,14 @@ void main() {
 }
 )";
 
-const char* const kFillFragment = R"(
-out vec4 fragColor;
-uniform vec3 uColor;
-void main() { fragColor = vec4(uColor, 1.0); }
-)";
-
+// Also the clear colour with no scene: the white stand-in texture tinted by it, so start-up
+// links one program fewer.
 const char* const kUpscaleFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+uniform vec3 uTint;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb * uTint, 1.0); }
 )";
 
 // Tiles in window pixels over the layer, which is the window's size: read texel for pixel,
@@ -57,15 +54,15 @@ CompositePass::~CompositePass() {
     if (tileVbo_) glDeleteBuffers(1, &tileVbo_);
 }
 
-bool CompositePass::Init(bool es, std::string& error) {
+bool CompositePass::Init(bool es, unsigned whiteTexture, std::string& error) {
     if (!upscale_.Build(kWindowQuadVertex, kUpscaleFragment, es, error) ||
-        !layer_.Build(kLayerVertex, kLayerFragment, es, error) ||
-        !fill_.Build(kWindowQuadVertex, kFillFragment, es, error))
+        !layer_.Build(kLayerVertex, kLayerFragment, es, error))
         return false;
+    white_ = whiteTexture;
     upScene_ = upscale_.Uniform("uScene");
+    upTint_ = upscale_.Uniform("uTint");
     layerTex_ = layer_.Uniform("uLayer");
     layerScreen_ = layer_.Uniform("uScreen");
-    fillColor_ = fill_.Uniform("uColor");
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &tileVao_);
     glGenBuffers(1, &tileVbo_);
@@ -103,18 +100,16 @@ void CompositePass::Draw(unsigned fbo, int width, int height, unsigned scene, Co
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(emptyVao_);
-    if (scene) {
-        glUseProgram(upscale_.id());
-        glBindTexture(GL_TEXTURE_2D, scene);
-        glUniform1i(upScene_, 0);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    } else {
-        // Drawn, not cleared: on Mesa's llvmpipe (22.3) the tiles blended after a clear of a
-        // screenshot's new target were lost.
-        glUseProgram(fill_.id());
-        glUniform3f(fillColor_, clear.r, clear.g, clear.b);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    }
+    // Without a scene the clear colour is drawn, not cleared: on Mesa's llvmpipe (22.3) the
+    // tiles blended after a clear of a screenshot's new target were lost.
+    glUseProgram(upscale_.id());
+    glBindTexture(GL_TEXTURE_2D, scene ? scene : white_);
+    glUniform1i(upScene_, 0);
+    if (scene)
+        glUniform3f(upTint_, 1, 1, 1);
+    else
+        glUniform3f(upTint_, clear.r, clear.g, clear.b);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (tileVertices_ > 0) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -19,7 +19,8 @@ public:
     CompositePass(const CompositePass&) = delete;
     CompositePass& operator=(const CompositePass&) = delete;
 
-    bool Init(bool es, std::string& error);
+    // `whiteTexture` (1×1, owned by the caller) is tinted to the clear colour.
+    bool Init(bool es, unsigned whiteTexture, std::string& error);
     // Where the interface layer has anything: its items' screen rectangles in a
     // `width`×`height` window.
     void SetInterfaceBounds(const std::vector<ScreenRect>& bounds, int width, int height);
@@ -29,9 +30,9 @@ public:
               unsigned interfaceLayer) const;
 
 private:
-    Program upscale_, layer_, fill_;
-    int upScene_ = -1, layerTex_ = -1, layerScreen_ = -1, fillColor_ = -1;
-    unsigned emptyVao_ = 0, tileVao_ = 0, tileVbo_ = 0;
+    Program upscale_, layer_;
+    int upScene_ = -1, upTint_ = -1, layerTex_ = -1, layerScreen_ = -1;
+    unsigned white_ = 0, emptyVao_ = 0, tileVao_ = 0, tileVbo_ = 0;  // white_ is not ours
     int tileVertices_ = 0;
     std::vector<ScreenRect> runs_;
     std::vector<float> vertices_;

@@ -309,7 +309,7 @@ bool GlRenderer::Init(std::shared_ptr<const FontSet> fonts, std::string& error) 
     // Only what every frame needs is compiled here: a software rasteriser takes tens of
     // milliseconds a program, and a loading screen draws no scene. The scene's programs are
     // built the first time a frame needs each (see LitFor, SkyFor, DepthReady).
-    if (!composite_.Init(es_, error) || !ui_.Init(es_, std::move(fonts), white_, error))
+    if (!composite_.Init(es_, white_, error) || !ui_.Init(es_, std::move(fonts), white_, error))
         return false;
 
     glGenVertexArrays(1, &emptyVao_);
