@@ -93,7 +93,8 @@ bool OpenGameWindow(GameHost& host, const Options& o, GameWindow& out, std::stri
     host.SetReplayOutput({out.renderer.get(), std::move(fonts),
                           [] { return OpenAudio(AudioOptions{}).backend; }});
     rt.AddSystem<HeapTrim>();
-    if (SoundSystem* sound = rt.System<SoundSystem>()) rt.AddSystem<SoundHandOver>(host.assets(), *sound);
+    if (SoundSystem* sound = rt.System<SoundSystem>())
+        rt.AddSystem<SoundHandOver>(host.assets(), *sound);
     StartupTrace::Mark("drawing");
     return true;
 }

@@ -33,10 +33,8 @@ FarMesh BuildFarMesh(std::span<const Vertex> vertices, std::span<const uint32_t>
     if (cellsAcross < 1 || triangles < 4 || vertices.empty()) return far;
     Vec3 mn = vertices[0].position, mx = mn;
     for (const Vertex& v : vertices) {
-        mn = {std::min(mn.x, v.position.x), std::min(mn.y, v.position.y),
-              std::min(mn.z, v.position.z)};
-        mx = {std::max(mx.x, v.position.x), std::max(mx.y, v.position.y),
-              std::max(mx.z, v.position.z)};
+        mn = Min(mn, v.position);
+        mx = Max(mx, v.position);
     }
     const Vec3 size = mx - mn;
     const float longest = std::max({size.x, size.y, size.z});

@@ -25,12 +25,9 @@ void LightReachBounds(const LocalLightData& l, Vec3& mn, Vec3& mx) {
     for (int i = 0; i < 3; ++i) {
         float di = d[i];
         float up = reach(di), down = reach(-di);
-        float p = l.position[i];
-        float& lo = i == 0 ? mn.x : (i == 1 ? mn.y : mn.z);
-        float& hi = i == 0 ? mx.x : (i == 1 ? mx.y : mx.z);
         // A little slack: the cone's edge is soft only inside it.
-        lo = p - down - 1e-3f * r;
-        hi = p + up + 1e-3f * r;
+        mn[i] = l.position[i] - down - 1e-3f * r;
+        mx[i] = l.position[i] + up + 1e-3f * r;
     }
 }
 

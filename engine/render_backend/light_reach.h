@@ -14,8 +14,8 @@ namespace parkade {
 void LightReachBounds(const LocalLightData& light, Vec3& mn, Vec3& mx);
 
 // Writes the indices (into `lights`, in their order) of the lights whose sphere of reach meets
-// the box [mn, mx] (and, for a spot, whose LightReachBounds do) into `out`, at most out.size() of them, and returns how many it wrote. A light
-// with no range or intensity reaches nothing.
+// the box [mn, mx] (and, for a spot, whose LightReachBounds do) into `out`, at most out.size()
+// of them, and returns how many it wrote. A light with no range or intensity reaches nothing.
 size_t LightsReachingBox(std::span<const LocalLightData* const> lights, Vec3 mn, Vec3 mx,
                          std::span<uint8_t> out);
 

@@ -63,8 +63,8 @@ const std::vector<LitTile>& LightTiler::Split(const Mat4& viewProj, float nearW,
     for (size_t k = 0; k < count; ++k) {
         Vec3 lo, hi;
         LightReachBounds(*lights[k], lo, hi);
-        lo = {std::max(lo.x, mn.x), std::max(lo.y, mn.y), std::max(lo.z, mn.z)};
-        hi = {std::min(hi.x, mx.x), std::min(hi.y, mx.y), std::min(hi.z, mx.z)};
+        lo = Max(lo, mn);
+        hi = Min(hi, mx);
         LitTile r;
         if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z ||
             !BoxOnTarget(viewProj, lo, hi, nearW, width, height, r))

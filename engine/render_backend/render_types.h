@@ -185,7 +185,6 @@ struct RenderFrame {
     std::vector<UiItem> ui;
 };
 
-// What the last Render() did, for tests and the debug overlay.
 // Scene items by their size on screen: the radius in pixels of an item's bounding sphere in the
 // picture the scene is drawn into (after the quality level's render scale).
 struct ScreenSizeLimits {
@@ -194,6 +193,7 @@ struct ScreenSizeLimits {
     bool operator==(const ScreenSizeLimits&) const = default;
 };
 
+// What the last Render() did, for tests and the debug overlay.
 struct RenderStats {
     int drawn = 0;         // scene items drawn after culling
     int culled = 0;        // scene items outside the view or too small to see (tooSmall)

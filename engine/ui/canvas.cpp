@@ -23,8 +23,8 @@ float Canvas::ScaleFor(int screenWidth, int screenHeight) const {
         return 1;
     float wLog = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     float hLog = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
+    if (keepWholeReference) return std::exp2(std::min(wLog, hLog));
     float m = Clamp01(matchWidthOrHeight);
-    if (keepWholeReference) m = wLog > hLog ? 1.0f : 0.0f;
     return std::exp2(wLog + (hLog - wLog) * m);
 }
 
